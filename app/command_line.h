@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "platform/engine.h"
+
+struct CommandLine {
+    platform::EngineOptions engine;
+    std::optional<int> frames;
+    std::optional<float> seconds;
+    std::filesystem::path script, screenshot;
+    bool help = false;
+
+    static const char* const usage;
+    // Throws std::invalid_argument.
+    static CommandLine parse(std::span<char*> arguments);
+};

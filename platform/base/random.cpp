@@ -1,0 +1,23 @@
+#include "platform/base/random.h"
+
+#include <random>
+
+namespace platform::Random {
+namespace {
+
+// The standard distributions differ between libraries and may draw more than once, so we do without them.
+std::mt19937_64 source;
+
+int among(int64_t low, int64_t choices) {
+    const uint64_t draw = source();
+    return static_cast<int>(choices > 0 ? low + static_cast<int64_t>(draw % choices) : low);
+}
+
+}  // namespace
+
+void seed(uint64_t value) { source.seed(value); }
+int range(int low, int high) { return among(low, int64_t{high} - low); }
+int inclusive(int low, int high) { return among(low, int64_t{high} - low + 1); }
+float real(float low, float high) { return low + (high - low) * (source() >> 40) / float{1 << 24}; }
+
+}  // namespace platform::Random

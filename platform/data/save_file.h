@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/data/archive.h"
+
+namespace platform {
+
+// Typed values under string keys in one file of the user folder. The file is read whole when opened;
+// saving and deleting change only that image, until flush() writes it.
+//
+// A file that cannot be read, or holds a value of the wrong type, is reported and set aside under a new
+// name, and the image goes on empty.
+class SaveFile {
+public:
+    explicit SaveFile(const std::string& name);
+    ~SaveFile();
+
+    bool has(const std::string& key) const;
+    void remove(const std::string& key);
+    bool flush();
+
+    template <class T>
+    void save(const std::string& key, const T& value) {
+        write(key, [&](Archive archive) { transfer(archive, const_cast<T&>(value)); });
+    }
+
+    // Leaves `value` alone and returns false when it fails. A missing key is a fault: test with has().
+    template <class T>
+    bool load(const std::string& key, T& value) {
+        T loaded{};
+        if (!read(key, [&](Archive archive) { transfer(archive, loaded); })) return false;
+        value = std::move(loaded);
+        return true;
+    }
+
+    template <class T>
+    bool loadIfPresent(const std::string& key, T& value) {
+        return has(key) && load(key, value);
+    }
+
+    // Scene objects with their children and their components' fields.
+    void saveObjects(const std::string& key, const std::vector<Object*>& objects);
+    bool loadObjects(const std::string& key, Object& parent);
+
+    // For a file that parses but that its owner cannot use.
+    void setAside(const std::string& reason);
+
+private:
+    void write(const std::string& key, const std::function<void(Archive)>& writer);
+    bool read(const std::string& key, const std::function<void(Archive)>& reader);
+
+    std::filesystem::path file_;
+    std::unique_ptr<Json> image_;
+    SharedRecords records_;
+    bool mayOverwrite_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/base/service.h"
+#include "platform/data/save_file.h"
+
+namespace platform {
+
+// The user folder and its default file, whose operations act on storage at once.
+class SaveStore : public Service<SaveStore> {
+public:
+    static constexpr const char* kDefaultFile = "SaveFile.es3";
+
+    explicit SaveStore(const std::filesystem::path& folder) : folder_(std::filesystem::absolute(folder)) {}
+    const std::filesystem::path& folder() const { return folder_; }
+
+    static bool has(const std::string& key) { return SaveFile(kDefaultFile).has(key); }
+    static void remove(const std::string& key);
+
+    template <class T>
+    static void save(const std::string& key, const T& value) {
+        SaveFile file(kDefaultFile);
+        file.save(key, value);
+        file.flush();
+    }
+    template <class T>
+    static bool load(const std::string& key, T& value) {
+        return SaveFile(kDefaultFile).load(key, value);
+    }
+    template <class T>
+    static bool loadIfPresent(const std::string& key, T& value) {
+        return SaveFile(kDefaultFile).loadIfPresent(key, value);
+    }
+
+    // Where an unreadable file of this name was kept. Answers once, so that the player is told once.
+    std::optional<std::filesystem::path> takeUnreadable(const std::string& name);
+    void noteUnreadable(const std::string& name, const std::filesystem::path& kept) {
+        unreadable_[name] = kept;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::filesystem::path> unreadable_;
+};
+
+}  // namespace platform

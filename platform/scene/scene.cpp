@@ -1,0 +1,104 @@
+#include "platform/scene/scene.h"
+
+#include "platform/scene/object_data.h"
+
+namespace platform {
+
+Scene::Scene() : root_(std::make_unique<Object>("")) { root_->activeInHierarchy_ = true; }
+Scene::~Scene() { close(); }
+
+void Scene::open(int index) {
+    close();
+    index_ = index;
+    if (auto loaded = buildFromResource("scenes/" + std::to_string(index))) root_ = std::move(loaded);
+    root_->name.clear();
+    root_->activeInHierarchy_ = true;
+
+    // The whole scene stands before the first creation step runs.
+    std::vector<Behaviour*> waking;
+    for (Object* object : root_->children()) object->markActivity(waking);
+    for (Behaviour* behaviour : waking) behaviour->followObject();
+    startNewcomers();
+}
+
+void Scene::close() {
+    while (root_->childCount() > 0) {
+        root_->destroyChildren();
+        destroyDoomed();
+    }
+    standIns_.children_.clear();
+}
+
+void Scene::endFrame() {
+    destroyDoomed();
+    if (pending_ && pending_->framesLeft-- == 0) open(std::exchange(pending_, std::nullopt)->index);
+}
+
+void Scene::enlist(Behaviour& behaviour) {
+    behaviours_.push_back(&behaviour);
+    unstarted_.push_back(&behaviour);
+}
+
+Object& Scene::standIn(const std::string& name) {
+    for (Object* existing : standIns_.children()) {
+        if (existing->name == name) return *existing;
+    }
+    return standIns_.createChild(name);
+}
+
+void Scene::startNewcomers() {
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour& behaviour = *unstarted_[i];
+        if (!behaviour.running_) continue;
+        behaviour.started_ = true;
+        behaviour.onStart();
+    }
+    std::erase_if(unstarted_, [](Behaviour* behaviour) { return behaviour->started_; });
+}
+
+void Scene::step(void (Behaviour::*callback)()) {
+    startNewcomers();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour& behaviour = *behaviours_[i];
+        if (behaviour.running_ && behaviour.started_) (behaviour.*callback)();
+    }
+}
+
+// Nothing is freed until every destruction step has run, so those steps can still reach one another.
+void Scene::destroyDoomed() {
+    if (doomed_.empty()) return;
+    for (size_t i = 0; i < doomed_.size(); ++i) {
+        Object* object = doomed_[i];
+        if (!object) continue;
+        object->setActive(false);
+        runDestroySteps(*object);
+    }
+    const auto destroyed = [](Behaviour* behaviour) { return behaviour->destroyed_; };
+    std::erase_if(behaviours_, destroyed);
+    std::erase_if(unstarted_, destroyed);
+    for (const Ref<Object>& object : std::exchange(doomed_, {})) {
+        if (object && object->parent()) object->detach();
+    }
+}
+
+void Scene::runDestroySteps(Object& object) {
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        Behaviour& behaviour = *object.components()[i];
+        if (!std::exchange(behaviour.destroyed_, true) && behaviour.created_) behaviour.onDestroy();
+    }
+    for (Object* child : object.children()) runDestroySteps(*child);
+}
+
+Object* instantiate(const std::string& path, Object& parent) {
+    auto object = buildFromResource(path);
+    return object ? &parent.adopt(std::move(object)) : nullptr;
+}
+
+Object* instantiate(const std::string& path, Object& parent, Vec3 worldPosition) {
+    auto object = buildFromResource(path);
+    if (!object) return nullptr;
+    object->position = parent.toLocal(worldPosition);
+    return &parent.adopt(std::move(object));
+}
+
+}  // namespace platform
