@@ -1,0 +1,16 @@
+#include "quests/GuardEvent.h"
+
+#include "core/tables/table.h"
+#include "platform/base/strings.h"
+
+using namespace platform;
+
+GuardEvent::GuardEvent(const Strings& row)
+    : Id(parseInt(cell(row, 0)).value_or(0)),
+      Type(parseInt(cell(row, 1)).value_or(kHunt)),
+      Des(cell(row, 2)),
+      Mon(cell(row, 3)),
+      Monlvl(parseInt(cell(row, 4)).value_or(1)),
+      thisyusuan(parseInt(split(cell(row, 11), ";")[0]).value_or(0)) {
+    if (!cell(row, 18).empty()) special = split(cell(row, 18), ";");
+}
