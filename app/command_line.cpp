@@ -32,6 +32,7 @@ const char* const CommandLine::usage = R"(Usage: emberfold [options]
   --seed N             seed the random source, to repeat a run
   --data DIR           read the game's data from DIR
   --user-dir DIR       keep saves and settings in DIR
+  --cheats             show the developers' panel in the game
   --help               show this
 )";
 
@@ -49,6 +50,8 @@ CommandLine CommandLine::parse(std::span<char*> arguments) {
         };
         if (option == "--help") {
             line.help = true;
+        } else if (option == "--cheats") {
+            line.cheats = true;
         } else if (option == "--headless") {
             line.engine.headless = true;
         } else if (option == "--frames") {

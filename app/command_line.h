@@ -10,7 +10,7 @@ struct CommandLine {
     std::optional<int> frames;
     std::optional<float> seconds;
     std::filesystem::path script, screenshot;
-    bool help = false;
+    bool help = false, cheats = false;
 
     static const char* const usage;
     // Throws std::invalid_argument.

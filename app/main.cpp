@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "core/cheatest.h"
 #include "platform/automation/script.h"
 #include "platform/device/window.h"
 #include "platform/scene/scene.h"
@@ -13,6 +14,7 @@ int play(const CommandLine& line) {
     const auto script = line.script.empty() ? std::nullopt : std::optional(Script::fromFile(line.script));
     Engine engine(line.engine);
     Player player(engine);
+    cheatest::panelAllowed = line.cheats;
     Scene::get().open(1);
 
     const auto exitCode = script ? script->run(player, std::cout) : std::nullopt;

@@ -16,6 +16,12 @@ public:
     template <class T>
     Message(T value) : value_(std::move(value)) {}
 
+    bool empty() const { return !value_.has_value(); }
+    template <class T>
+    bool holds() const {
+        return value_.type() == typeid(T);
+    }
+
     // Null, and one line in the log, when the sender passed something else, or no record, or an object that
     // is gone. The listener then ignores the message.
     template <class T>

@@ -36,13 +36,14 @@ bool SaveFile::flush() {
 void SaveFile::setAside(const std::string& reason) {
     *image_ = Json::object();
     std::error_code error;
+    if (!fs::exists(file_, error)) return;
     fs::path kept;
     for (int number = 1; kept.empty() || fs::exists(kept, error); ++number) {
         kept = file_.string() + ".unreadable-" + std::to_string(number);
     }
     fs::rename(file_, kept, error);
     // What we could not move out of the way we must not write over.
-    mayOverwrite_ = !error || error == std::errc::no_such_file_or_directory;
+    mayOverwrite_ = !error;
     if (error) kept = file_;
     // The backup may be the last good copy, and the flushes to come would replace it.
     if (!error) fs::rename(backupOf(file_), backupOf(kept), error);

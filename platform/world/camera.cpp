@@ -55,7 +55,7 @@ void Camera::draw(DrawList& list, const Box& view) const {
     std::vector<std::pair<const Visible*, Spot>> seen;
     for (const Visible* visible : all) {
         const Spot spot = project(visible->object().worldPosition(), view);
-        if (spot.depth >= kNearest) seen.emplace_back(visible, spot);
+        if (spot.depth >= kNearest || visible->everywhere()) seen.emplace_back(visible, spot);
     }
     std::ranges::stable_sort(seen, {}, [](const auto& entry) {
         return std::pair(entry.first->layer, -std::round(entry.second.point.y));

@@ -24,6 +24,8 @@ public:
     int layer = 0;
 
     void fields(Fields& f) override { f("layer", layer); }
+    // Fills the view, so it is drawn wherever its object stands.
+    virtual bool everywhere() const { return false; }
     virtual void draw(DrawList& list, const Spot& spot) const = 0;
 };
 

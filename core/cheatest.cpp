@@ -1,0 +1,152 @@
+#include "core/cheatest.h"
+
+#include "core/day/daycontrol.h"
+#include "core/gamedata.h"
+#include "family/Familycontrol.h"
+#include "heroes/Herocontrol.h"
+#include "heroes/equipcontrol.h"
+#include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "quests/Eventcontrol.h"
+#include "quests/GuardEvent.h"
+#include "story/storycontrol.h"
+
+using namespace platform;
+
+REGISTER_BEHAVIOUR(cheatest);
+
+namespace {
+
+Heroes& town() { return Herocontrol::Instance->heroincity; }
+
+bool townHolds(int heroes) {
+    if (count(town()) < heroes) Log::line("this cheat needs " + std::to_string(heroes) + " heroes in town");
+    return count(town()) >= heroes;
+}
+
+void moveToHospital(int place) {
+    Herocontrol::Instance->herohospital.push_back(town()[place]);
+    town().erase(town().begin() + place);
+}
+
+}  // namespace
+
+void cheatest::onCreate() {
+    Instance = this;
+    Bind({UIEvent::newdayrdy, UIEvent::startnewturn});
+}
+
+void cheatest::onStart() {
+    if (panelAllowed && panel) fillPanel();
+    if (!Eventcontrol::Instance->istest) return;
+    Log::line("测试开启，关闭正常event生成");
+    gamedata::storycdmin = 1;
+    gamedata::storycdmax = 2;
+    storycontrol::Instance->storycd = static_cast<float>(Random::inclusive(1, 1));
+}
+
+void cheatest::fillPanel() {
+    static constexpr std::pair<const char*, void (*)()> cheats[] = {
+        {"showend", showend},
+        {"changetest", changetest},
+        {"ADDmingsheng", ADDmingsheng},
+        {"yingXiongadd", yingXiongadd},
+        {"yingXiongdown", yingXiongdown},
+        {"coinadd", coinadd},
+        {"coinqingkong", coinqingkong},
+        {"manyiadd", manyiadd},
+        {"lvadd", lvadd},
+        {"heronomony", heronomony},
+        {"bingbusy", bingbusy},
+        {"Herostat", Herostat},
+        {"Sceuip", Sceuip},
+        {"scCItyevent", scCItyevent},
+        {"showresolutionposition", showresolutionposition}};
+    panel->setActive(true);
+    for (const auto& [name, cheat] : cheats) {
+        Object* button = instantiate("UI/button", *panel);
+        if (!button) return;
+        button->name = button->at<Text>("Text").text = name;
+        button->require<Button>().onClick.add(cheat);
+    }
+}
+
+void cheatest::showend() { Dispatch(AreaCode::UI, UIEvent::endok, 31); }
+void cheatest::changetest() { Eventcontrol::Instance->istest = false; }
+
+void cheatest::ADDmingsheng() {
+    if (gamedata::mingsheng < daycontrol::yuansumax) return daycontrol::Instance->mingshengchange(10);
+    gamedata::mingsheng = 90;
+}
+
+void cheatest::yingXiongadd() { daycontrol::Instance->fanrongchange(99 - gamedata::fanrong); }
+void cheatest::yingXiongdown() { daycontrol::Instance->fanrongchange(-20); }
+void cheatest::coinadd() { daycontrol::Instance->jixuchange(2000); }
+void cheatest::coinqingkong() { daycontrol::Instance->jixuchange(40 - gamedata::jixu); }
+
+void cheatest::manyiadd() {
+    for (const HeroPtr& hero : Heroes(town())) {
+        if (hero->satisfy == 100) {
+            hero->satisfy = 90;
+        } else {
+            Herocontrol::Instance->manyichange(hero, 10);
+        }
+    }
+}
+
+void cheatest::lvadd() {
+    for (const HeroPtr& hero : Heroes(town())) {
+        hero->exp += 10;
+        Herocontrol::Instance->islevelup(hero, 0);
+    }
+}
+
+void cheatest::heronomony() {
+    if (!townHolds(1)) return;
+    town()[0]->AddHistory(Hero::kLoanNote, gamedata::getuitext(1052));
+    town()[0]->money = -10;
+    Dispatch(AreaCode::UI, UIEvent::heroicontishi, town()[0]);
+}
+
+void cheatest::bingbusy() {
+    if (!townHolds(3)) return;
+    town()[0]->satisfy = 20;
+    Herocontrol::Instance->Herohvjob.push_back(town()[1]);
+    moveToHospital(2);
+}
+
+void cheatest::Herostat() {
+    if (!townHolds(5)) return;
+    moveToHospital(0);
+    Herocontrol::Instance->Herohvjob.push_back(town()[0]);
+    town()[3]->money = -5000;
+    town()[1]->satisfy = 10;
+}
+
+void cheatest::Sceuip() { equipcontrol::instance->SCLiuChengequip(); }
+
+void cheatest::scCItyevent() {
+    Eventcontrol& events = *Eventcontrol::Instance;
+    const Strings* row = findRow(gamedata::eventdata, 500006);
+    if (!row || events.Todaycity.empty()) return Log::line("no cargo event or no city today");
+
+    const auto cargo = std::make_shared<GuardEvent>(*row);
+    const int city = cargo->iscityGoods = events.Todaycity[0];
+    cargo->Des = replaced(cargo->Des, "%huowu", Familycontrol::getGoodsname(events.citygoods[city]));
+    cargo->Des = replaced(cargo->Des, "%location", gamedata::getuitext(city));
+    const bool hunt = cargo->Type == GuardEvent::kSpecialHunt;
+    (hunt ? events.event2list : events.invetlist).push_back(cargo);
+    ++(hunt ? events.sreventnum : events.invetnum);
+}
+
+void cheatest::showresolutionposition() {}
+
+Sequence cheatest::zidongclose() {
+    for (;;) {
+        co_await wait(5, Clock::Real);
+        Log::line("信使生成测试");
+        Dispatch(AreaCode::UI, UIEvent::mailadd, Strings{"note", "111"});
+    }
+}

@@ -1,0 +1,3 @@
+#include "core/day/dayhero.h"
+
+REGISTER_BEHAVIOUR(dayhero);

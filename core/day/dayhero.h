@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/bus/listeners.h"
+
+// The day-end panel of applicants. So far only the flag that an ending sets on it.
+class dayhero : public UIBase {
+public:
+    bool isend = false;  // The run ended while the day was closing, so nobody goes home.
+};

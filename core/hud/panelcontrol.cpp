@@ -1,0 +1,200 @@
+#include "core/hud/panelcontrol.h"
+
+#include "core/gamedata.h"
+#include "core/hud/popups.h"
+#include "core/unbuilt.h"
+#include "platform/ui/button.h"
+#include "tavern/Diacontrol.h"
+
+using namespace platform;
+
+REGISTER_BEHAVIOUR(panelcontrol);
+
+void panelcontrol::fields(Fields& f) {
+    f("npccamera", npccamera);
+    f("nameinput", nameinput);
+    f("timechange", timechange);
+    f("audio_work", audio_work);
+    f("audio_home", audio_home);
+    f("storeview", storeview);
+}
+
+void panelcontrol::onCreate() {
+    Instance = this;
+    Bind({UIEvent::gowork,        UIEvent::dianxs,       UIEvent::uiclose,         UIEvent::dayover2,
+          UIEvent::newdayrdy,     UIEvent::uiopen,       UIEvent::dayover01,       UIEvent::investinst,
+          UIEvent::diaochaok,     UIEvent::endok,        UIEvent::opentable,       UIEvent::callreminder,
+          UIEvent::Creminder,     UIEvent::scbianqian,   UIEvent::npcinvest,       UIEvent::htalk,
+          UIEvent::showtutorial,  UIEvent::scnote,       UIEvent::closetutorial,   UIEvent::changeheroname,
+          UIEvent::showgiveitem,  UIEvent::FightStart,   EventEvent::gotask,       EventEvent::resultok,
+          EventEvent::boomstring, EventEvent::noxs,      EventEvent::boomdc,       EventEvent::eventinst,
+          EventEvent::losevent,   StoryEvent::starttalk, StoryEvent::startimptalk, StoryEvent::startStalk});
+
+    Object& hud = object();
+    hud.at<Button>("buyhero").onClick.add([this] { openbuyhero(); });
+    hud.at<Button>("setting").onClick.add([this] { showgamesetting(); });
+    hud.at<Button>("dayover").onClick.add([] { Dispatch(AreaCode::UI, UIEvent::dayover01); });
+    timechange->onChange.add([this](bool fast) { changetime(fast); });
+    hud.at<Button>("tutorial/closesave").onClick.add([this] { closejiaoxue(); });
+    hud.at<Text>("tutorial/closesave/Text").text = gamedata::getuitext(1);
+
+    // Shown for a moment, so that it exists for those who write on it.
+    hud.at("xsresult").setActive(true);
+    hud.at("xsresult").setActive(false);
+}
+
+void panelcontrol::onStart() {
+    if (gamedata::thatTimescale == 2) timechange->set(true);
+}
+
+template <class Record>
+void panelcontrol::enqueueFrom(const Message& message, int code, Queue queue) {
+    if (const auto* record = message.as<Record>(code)) enqueue(queue, *record);
+}
+
+void panelcontrol::Execute(int eventCode, const Message& message) {
+    const auto name = [eventCode] { return "the panel of UI " + std::to_string(eventCode); };
+    switch (eventCode) {
+        case UIEvent::uiopen:
+            return pause();
+        case UIEvent::uiclose:
+            return goon();
+        case UIEvent::gowork:
+            goon();
+            object().at("prepare").setActive(false);
+            return object().at("imp").setActive(false);
+        case EventEvent::gotask:
+            kasicishu = 0;
+            return goon();
+        case UIEvent::newdayrdy:
+            return newDay();
+        case EventEvent::noxs:
+            return testEndOfDay();
+
+        case UIEvent::investinst:
+            return enqueueFrom<EventPtr>(message, eventCode, SCbianqian);
+        case UIEvent::FightStart:
+            return enqueueFrom<PartyPtr>(message, eventCode, Battle);
+        case EventEvent::boomstring:
+        case EventEvent::boomdc:
+            return enqueueFrom<EventPtr>(message, eventCode, boom);
+        case EventEvent::losevent:
+            return enqueueFrom<PartyPtr>(message, eventCode, lose);
+        case UIEvent::diaochaok:
+            return enqueueFrom<PartyPtr>(message, eventCode, vicDC);
+        case EventEvent::resultok:
+            return enqueueFrom<PartyPtr>(message, eventCode, vicXS);
+
+        case UIEvent::callreminder:
+            if (const auto* text = message.as<std::string>(eventCode))
+                showNotice(object().at("reminder"), *text);
+            return;
+        case UIEvent::Creminder:
+            if (const auto* question = message.as<Choiceminder>(eventCode)) confirm(*question);
+            return;
+        case UIEvent::closetutorial:
+            if (const int* step = message.as<int>(eventCode); step && *step == 4)
+                object().at("Tutorial_mask").setActive(false);
+            return;
+
+        // Panels still to be built. These take a pause of their own...
+        case UIEvent::dayover01:
+            showNotice(object().at("reminder"), gamedata::getuitext(9035));
+            [[fallthrough]];
+        case UIEvent::dianxs:
+        case UIEvent::dayover2:
+        case UIEvent::opentable:
+            pause();
+            return closeUnbuilt(name());
+        // ...these ride on the pause of whatever led to them...
+        case UIEvent::endok:
+            return closeUnbuilt(name());
+        case UIEvent::npcinvest:
+        case UIEvent::htalk:
+        case StoryEvent::starttalk:
+        case StoryEvent::startimptalk:
+        case StoryEvent::startStalk:
+            unbuilt(name());
+            return Diacontrol::Instance->skipTalk();
+        // ...and these do not pause.
+        case UIEvent::scbianqian:
+        case UIEvent::scnote:
+        case UIEvent::showtutorial:
+        case UIEvent::changeheroname:
+        case UIEvent::showgiveitem:
+        case EventEvent::eventinst:
+            return unbuilt(name());
+    }
+}
+
+void panelcontrol::closeUnbuilt(const std::string& panel) {
+    unbuilt(panel);
+    goon();
+}
+
+void panelcontrol::pause() {
+    object().at("zanting").setActive(true);
+    ++nowpuase;
+    Time::get().scale = 0;
+}
+
+void panelcontrol::goon() {
+    if (--nowpuase > 0) return;
+    goonall();
+    Time::get().scale = gamedata::thisTimescale;
+}
+
+void panelcontrol::goonall() {
+    nowpuase = 0;
+    object().at("zanting").setActive(false);
+    Dispatch(AreaCode::UI, UIEvent::blurbg, false);
+}
+
+void panelcontrol::changetime(bool value) {
+    gamedata::thisTimescale = value ? 3 : 1.5f;
+    gamedata::thatTimescale = value ? 2 : 1;
+    Time::get().scale = gamedata::thisTimescale;
+}
+
+void panelcontrol::showgamesetting() {
+    if (!object().activeInHierarchy() || nowpuase != 0) return;
+    Dispatch(AreaCode::UI, UIEvent::blurbg, true);
+    pause();
+    Dispatch(AreaCode::UI, UIEvent::gamesetting);
+}
+
+void panelcontrol::changebgm(int type) {
+    if (type != 0 && type != 1) return;
+    audio_home->mute = type == 0;
+    audio_work->mute = type == 1;
+}
+
+void panelcontrol::openbuyhero() {
+    unbuilt("the tavern screen");
+    showNotice(object().at("reminder"), gamedata::getuitext(9035));
+}
+
+void panelcontrol::closejiaoxue() {
+    object().at("tutorial").setActive(false);
+    goon();
+}
+
+void panelcontrol::newDay() {
+    object().at("dayover").setActive(false);
+    changebgm(0);
+    kasicishu = 0;
+}
+
+void panelcontrol::confirm(const Choiceminder& question) {
+    Object& panel = object().at("choicereminder");
+    popUp(panel, question.thestring, {0.2f, 0.6f, 1}, 0.1f);
+    for (const auto& [name, text] : {std::pair("ok", 1), {"cancel", 34}}) {
+        panel.at(name).at<Text>("Text").text = gamedata::getuitext(text);
+        auto& clicked = panel.at<Button>(name).onClick;
+        clicked.clear();
+        clicked.add([this] { closeCminder(); });
+    }
+    panel.at<Button>("ok").onClick.add(question.theaction);
+}
+
+void panelcontrol::closeCminder() { object().at("choicereminder").setActive(false); }

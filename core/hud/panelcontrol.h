@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+#include <variant>
+
+#include "core/bus/listeners.h"
+#include "core/hud/Choiceminder.h"
+#include "platform/device/audio_source.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/toggle.h"
+
+// A conversation that waits its turn.
+struct QueuedTalk {
+    std::string id;
+    Strings storynameid;
+};
+
+// The hub of the game canvas. It pauses and speeds up play, shows outcomes one at a time
+// (panelcontrol_outcomes.cpp) and finds out when the day may end (panelcontrol_dayend.cpp).
+class panelcontrol : public UIBase {
+public:
+    using Outcome = std::variant<EventPtr, PartyPtr, platform::Ref<platform::Object>, QueuedTalk>;
+    // In the order they are served.
+    enum Queue { SCbianqian, Battle, boom, lose, vicDC, vicXS, chat, impchat, Schat, kQueues };
+
+    static inline platform::Ref<panelcontrol> Instance;
+    static constexpr float kasicd = 20;
+
+    int nowpuase = 0;  // How many panels hold play paused.
+    platform::Ref<platform::Object> npccamera;
+    platform::OrderedMap<EventPtr, float> PriceCD;
+    platform::Ref<platform::Object> heroneedname;
+    platform::Ref<platform::InputField> nameinput;
+    bool dayover = false;  // The day-over button has been offered today.
+    platform::Ref<platform::Toggle> timechange;
+    int tutorialstep = 1;
+    bool showedzudui = false;
+    float opencd = 0.2f;
+    bool intavern = false;
+    float kasitime = 0;  // The watchdog's timer, and how often it has fired with nothing happening.
+    int kasicishu = 0;
+    platform::Ref<platform::AudioSource> audio_work, audio_home;
+    std::array<std::deque<Outcome>, kQueues> AllautoUI;
+    platform::Ref<platform::Object> storeview, DragingXS;
+
+    void enqueue(Queue queue, Outcome outcome) { AllautoUI[queue].push_back(std::move(outcome)); }
+    int hasresult() const;
+
+    void pause();
+    void goon();
+    // Leaves the time scale to the next goon().
+    void goonall();
+    void changetime(bool value);
+    void showgamesetting();
+    // 0 for the music of work, 1 for that of home.
+    void changebgm(int type);
+    void closeCminder();
+    void openbuyhero();
+    void closejiaoxue();
+
+    void Execute(int eventCode, const Message& message) override;
+    void fields(platform::Fields& f) override;
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onFixedUpdate() override;
+
+    template <class Record>
+    void enqueueFrom(const Message& message, int code, Queue queue);
+    void serveNext();
+    void serve(Queue queue, const Outcome& outcome);
+    void watchdog();
+    void testEndOfDay();
+    void offerDayOver();
+    void newDay();
+    void confirm(const Choiceminder& question);
+    void closeUnbuilt(const std::string& panel);
+};

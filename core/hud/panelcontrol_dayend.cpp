@@ -1,0 +1,73 @@
+#include "core/day/daycontrol.h"
+#include "core/hud/panelcontrol.h"
+#include "platform/time/tweens.h"
+#include "quests/Eventcontrol.h"
+#include "quests/GuardEvent.h"
+#include "quests/XSEvent.h"
+#include "quests/dragbianqian.h"
+#include "story/storycontrol.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kFiringsUntilStuck = 12;
+
+bool becauseOf(const std::string& reason) {
+    Log::line(reason);
+    return true;
+}
+
+bool workIsPending() {
+    const Eventcontrol& events = *Eventcontrol::Instance;
+    const storycontrol& stories = *storycontrol::Instance;
+    const auto& waiting = XSEvent::Instance->xsnotsend;
+    if (events.eventnum + events.sreventnum + events.invetnum > 0) return true;
+    if (!stories.newst.empty() || !stories.lastst.empty() || !events.eventgo.empty()) return true;
+    if (waiting.size() >= 2) return true;
+    // A stage advance may wait for another day.
+    if (waiting.size() == 1 && waiting[0]->Type != GuardEvent::kStageAdvance)
+        return becauseOf("noxs还剩xsnotsend" + waiting[0]->Des);
+    if (!events.eventlist.empty())
+        return becauseOf("noxs eventlist还有" + std::to_string(events.eventlist.size()));
+    return false;
+}
+
+}  // namespace
+
+void panelcontrol::watchdog() {
+    kasitime += Time::get().delta(Clock::Game);
+    if (kasitime <= kasicd) return;
+    kasitime = 0;
+    ++kasicishu;
+    Dispatch(AreaCode::UI, EventEvent::noxs);
+    if (kasicishu < kFiringsUntilStuck) return;
+    Log::line("卡死了");
+    auto& hunts = Eventcontrol::Instance->eventlist;
+    if (!hunts.empty()) hunts.erase(hunts.begin());
+}
+
+void panelcontrol::testEndOfDay() {
+    if (workIsPending()) return;
+    auto cards = object().at("prepare/chatbg/notes").children();
+    std::erase_if(cards, [](const Object* card) { return card->tag == "tbLnN"; });
+    const auto* onlyCard = cards.size() == 1 ? cards[0]->get<dragbianqian>() : nullptr;
+    const bool tutorial = daycontrol::Instance->istutorial;
+
+    if (cards.empty()) {
+        if (!tutorial) offerDayOver();
+    } else if (onlyCard && onlyCard->thisbQ && onlyCard->thisbQ->Type == GuardEvent::kStageAdvance) {
+        offerDayOver();
+        if (tutorial) Dispatch(AreaCode::UI, UIEvent::showtutorial, 5);
+    } else {
+        Log::line("桌子上有事件");
+    }
+}
+
+void panelcontrol::offerDayOver() {
+    Object& button = object().at("dayover");
+    if (button.activeSelf()) return;
+    button.setActive(true);
+    dayover = true;
+    tween::scale(button, Vec3::all(0.3f), Vec3::all(1), 0.2f).clock(Clock::Real);
+}

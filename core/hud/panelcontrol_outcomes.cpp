@@ -1,0 +1,67 @@
+#include "core/hud/panelcontrol.h"
+#include "family/goingfishing.h"
+#include "quests/GuardEvent.h"
+#include "quests/biandui.h"
+#include "story/storycontrol.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kQueueNames[] = {"SCbianqian", "Battle", "boom",    "lose", "vicDC",
+                                       "vicXS",      "chat",   "impchat", "Schat"};
+
+void logService(panelcontrol::Queue queue, size_t length, const panelcontrol::Outcome& outcome) {
+    const std::string name = kQueueNames[queue], counted = name + std::to_string(length);
+    const auto* party = std::get_if<PartyPtr>(&outcome);
+    const GuardEvent* bounty = party ? (*party)->thisxs.get() : nullptr;
+    if (!bounty) {
+        if (queue != panelcontrol::Schat) Log::line(counted);
+    } else if (queue == panelcontrol::Battle) {
+        Log::line("开始战斗" + bounty->Mon);
+    } else {
+        Log::line(queue == panelcontrol::lose ? name + bounty->Mon : counted + bounty->Des);
+    }
+}
+
+}  // namespace
+
+int panelcontrol::hasresult() const {
+    int entries = 0;
+    for (const auto& queue : AllautoUI) entries += count(queue);
+    return entries;
+}
+
+void panelcontrol::onFixedUpdate() {
+    opencd -= Time::get().delta(Clock::Game);
+    if (opencd <= 0) {
+        opencd = 0.01f;
+        if (hasresult() > 0) {
+            kasicishu = 0;
+            if (intavern) return object().at("buyhero2/new").setActive(true);
+            if (nowpuase > 0 || goingfishing::Instance->nowstate == "pulling") return;
+            serveNext();
+        }
+    }
+    watchdog();
+}
+
+void panelcontrol::serveNext() {
+    const auto waiting = std::ranges::find_if(AllautoUI, [](const auto& queue) { return !queue.empty(); });
+    const auto queue = static_cast<Queue>(waiting - AllautoUI.begin());
+    const Outcome outcome = waiting->front();
+    pause();
+    logService(queue, waiting->size(), outcome);
+    waiting->pop_front();
+    serve(queue, outcome);
+}
+
+// Play is paused, and whatever is shown here resumes it once.
+void panelcontrol::serve(Queue queue, const Outcome& outcome) {
+    if (const auto* talk = std::get_if<QueuedTalk>(&outcome)) {
+        (queue == impchat ? storycontrol::impchatchuli : storycontrol::Schatchuli)(talk->id,
+                                                                                   talk->storynameid);
+    } else {
+        closeUnbuilt(std::string("the panel of ") + kQueueNames[queue]);
+    }
+}

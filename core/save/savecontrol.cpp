@@ -1,0 +1,168 @@
+#include "core/save/savecontrol.h"
+
+#include "core/day/daycontrol.h"
+#include "core/gamedata.h"
+#include "core/save/run_keys.h"
+#include "core/save/savenotice.h"
+#include "heroes/Herocontrol.h"
+#include "heroes/equipcontrol.h"
+#include "platform/data/save_store.h"
+#include "story/storycontrol.h"
+
+using namespace platform;
+
+REGISTER_BEHAVIOUR(savecontrol);
+
+namespace {
+
+void placeLoadedHeroes() {
+    Herocontrol& roster = *Herocontrol::Instance;
+    for (auto hero = roster.heroincity.rbegin(); hero != roster.heroincity.rend(); ++hero) {
+        roster.heronochat.push_back(*hero);
+        (*hero)->getpriceyinzi();
+        MsgCenter::Dispatch(AreaCode::hero, HeroEvent::inshero, *hero);
+    }
+    for (const HeroPtr& hero : roster.herohospital)
+        MsgCenter::Dispatch(AreaCode::hero, HeroEvent::inshero, hero);
+}
+
+void reserveLoadedItemIds() {
+    const Herocontrol& roster = *Herocontrol::Instance;
+    equipcontrol& smith = *equipcontrol::instance;
+    Heroes everyone = roster.heroincity;
+    for (const Heroes* more : {&roster.herohospital, &roster.herobuyed})
+        everyone.insert(everyone.end(), more->begin(), more->end());
+    for (const auto& [hero, days] : roster.herocanbuy) everyone.push_back(hero);
+    for (const HeroPtr& hero : everyone) {
+        smith.reserveId(hero->Weapon);
+        smith.reserveId(hero->Armour);
+    }
+    for (const auto* items : {&smith.ShopEquip, &smith.PlayerEquip}) {
+        for (const ItemPtr& item : *items) smith.reserveId(item);
+    }
+}
+
+// Through the change operations, so that the texts, the caps and the endings apply.
+void addBackCashAndStanding() {
+    const int cash = std::exchange(gamedata::jixu, 0), prosperity = std::exchange(gamedata::fanrong, 0),
+              reputation = std::exchange(gamedata::mingsheng, 0),
+              court = std::exchange(gamedata::gongting, 0);
+    daycontrol::Instance->jixuNormalaDD(cash);
+    daycontrol::Instance->fanrongchange(prosperity);
+    daycontrol::Instance->mingshengchange(reputation);
+    daycontrol::Instance->courtchange(court);
+}
+
+}  // namespace
+
+void savecontrol::onCreate() {
+    Instance = this;
+    Bind({UIEvent::savefile, UIEvent::selectlife, UIEvent::loadfile, UIEvent::gamesetting});
+    Savefile = std::make_unique<SaveFile>(kRunFile);
+    SaveStore::loadIfPresent("boughtpower", boughtpower);
+    for (const char* key : {"1", "2", "3", "4", "5", "6"}) boughtpower.try_emplace(key, 0);
+}
+
+void savecontrol::Execute(int eventCode, const Message&) {
+    switch (eventCode) {
+        case UIEvent::savefile:
+            return saveAll();
+        case UIEvent::loadfile:
+            return loadAll();
+    }
+}
+
+void savecontrol::saveAll() {
+    for (const RunKey& key : runKeys()) key.save(*Savefile);
+    SaveStore::save("newchange4", 1);
+    setNewTurn(false);
+}
+
+void savecontrol::loadAll() {
+    if (!checkRun()) return;
+    const std::vector<RunKey> keys = runKeys();
+    const auto load = [&](std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) {
+            const RunKey& key = *std::ranges::find(keys, name, &RunKey::name);
+            if (Savefile->has(key.name)) key.load(*Savefile);
+        }
+    };
+
+    load({"day", "yusuan"});
+    daycontrol::Instance->changeystxt();
+    SaveStore::loadIfPresent("Mainstoryjindu", storycontrol::Instance->mainSlastjindu);
+    load({"taxpay", "joblv", "dayjixiao", "foodnum", "foodprice", "jieduan", "jinjieday", "nojj", "jinjienum",
+          "StoryYicixing", "isEquipSc", "allfaction", "herocanbuy", "heroincity", "herohospital", "herobyed",
+          "jingli", "Exincome", "daypay"});
+    placeLoadedHeroes();
+
+    load({"daystory", "storyGOS"});
+    for (storygameobject* runner : storycontrol::Instance->running()) {
+        for (const auto& [code, trigger] : runner->triggerdic) runner->circlebind(code);
+    }
+
+    load({"ShopEquip", "PlayerEquip", "fmb", "fnum", "HXstory", "heritagedic", "havechild", "daysj"});
+    reserveLoadedItemIds();
+    load({"foundBM",       "founddoor",      "bmpath",        "Juedoushi",   "ispianguo",   "JDnum",
+          "allplayeritem", "itemlatprice",   "Zhenglingsced", "JiuPrice",    "npcshaogan",  "talkedid",
+          "qiankeend",     "jiedai",         "istaozhaisc",   "isGHheropon", "isXSheropon", "thisTmainstory",
+          "unlockstoryID", "fishcollection", "fishnum",       "fishBnum",    "fishPnum"});
+
+    load({"jixu", "renmin", "yingxiong", "gongting"});
+    addBackCashAndStanding();
+}
+
+bool savecontrol::checkRun() {
+    const bool whole = std::ranges::all_of(runKeys(), [this](const RunKey& key) {
+        if (Savefile->has(key.name)) return key.tryOut(*Savefile);
+        if (key.required) Savefile->setAside(std::string("no key ") + key.name);
+        return !key.required;
+    });
+    recoverFromUnreadableRun();
+    return whole;
+}
+
+void savecontrol::recoverFromUnreadableRun() {
+    const auto kept = SaveStore::get().takeUnreadable(kRunFile);
+    if (!kept) return;
+    savenotice::Instance->unreadable(9026, *kept);
+    // Whoever had a run file has been offered the tutorial.
+    Savefile->save("istutorial", true);
+    flushRun();
+}
+
+bool savecontrol::getNewTurn() {
+    bool isnew = true;
+    Savefile->loadIfPresent("newturn", isnew);
+    recoverFromUnreadableRun();
+    // Older versions kept the marker in the global file.
+    if (bool older = true; SaveStore::loadIfPresent("newturn", older)) {
+        if (!older) setNewTurn(isnew = false);
+        SaveStore::remove("newturn");
+    }
+    return isnew;
+}
+
+void savecontrol::setNewTurn(bool isnew) {
+    Savefile->save("newturn", isnew);
+    flushRun();
+}
+
+void savecontrol::flushRun() {
+    if (!Savefile->flush()) savenotice::Instance->saveFailed();
+}
+
+bool savecontrol::saveSpecialEnd(int neirongid) {
+    if (spicalend.empty()) SaveStore::loadIfPresent("spicalend", spicalend);
+    if (contains(spicalend, neirongid)) return false;
+    spicalend.push_back(neirongid);
+    SaveStore::save("spicalend", spicalend);
+    return true;
+}
+
+void savecontrol::isAllMcomplete() {
+    const auto open = [](const auto& record) {
+        return record.first >= 100 && record.first <= 999 && record.second != "1";
+    };
+    if (std::ranges::none_of(storycontrol::Instance->metastory, open)) saveSpecialEnd(3);
+}

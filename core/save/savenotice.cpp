@@ -1,0 +1,31 @@
+#include "core/save/savenotice.h"
+
+#include "core/gamedata.h"
+#include "platform/base/strings.h"
+#include "platform/data/save_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+using namespace platform;
+
+REGISTER_BEHAVIOUR(savenotice);
+
+void savenotice::onCreate() {
+    Instance = this;
+    object().at<Button>("panel/ok").onClick.add([this] {
+        if (!waiting_.empty()) waiting_.pop_front();
+    });
+}
+
+void savenotice::unreadable(int textId, const std::filesystem::path& keptAs) {
+    waiting_.push_back(replaced(gamedata::getuitext(textId), "%path", keptAs.lexically_normal().string()));
+}
+
+void savenotice::saveFailed() { waiting_.push_back(gamedata::getuitext(9028)); }
+
+void savenotice::onUpdate() {
+    // Anyone may be the first to find the global file broken, even the consent page a scene earlier.
+    if (const auto kept = SaveStore::get().takeUnreadable(SaveStore::kDefaultFile)) unreadable(9027, *kept);
+    object().at("panel").setActive(!waiting_.empty());
+    if (!waiting_.empty()) object().at<Text>("panel/des").text = waiting_.front();
+}

@@ -1,0 +1,37 @@
+#include "quests/Eventcontrol.h"
+
+#include "core/gamedata.h"
+#include "heroes/Herocontrol.h"
+#include "quests/GuardEvent.h"
+
+using namespace platform;
+
+REGISTER_BEHAVIOUR(Eventcontrol);
+
+void Eventcontrol::producejinjie() {
+    jinjielist.clear();
+    for (const Strings& row : dataRows(gamedata::eventdata)) {
+        if (cell(row, 1) == "3") jinjielist.push_back(std::make_shared<GuardEvent>(row));
+    }
+}
+
+int Eventcontrol::getjd(int lv) {
+    static constexpr std::array caps{4, 7, 10, 13, 13, 20};
+    return static_cast<int>(std::ranges::lower_bound(caps, lv) - caps.begin());
+}
+
+void Eventcontrol::realdie(const HeroPtr& xx) {
+    const HeroPtr hero = xx;  // `xx` may be an element of these very lists.
+    removeFirst(Herocontrol::Instance->Herohvjob, hero);
+    removeFirst(Herocontrol::Instance->heroincity, hero);
+    Dispatch(AreaCode::hero, HeroEvent::heroleave, hero);
+}
+
+std::string Eventcontrol::backeventname(const GuardEvent& eevent) {
+    const auto stat = [](int text, int value) {
+        return " " + gamedata::getuitext(text) + std::to_string(value);
+    };
+    return eevent.Mon + (eevent.Type == GuardEvent::kInvestigation
+                             ? stat(1051, eevent.san)
+                             : stat(1049, eevent.atk) + stat(1050, eevent.def));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/bus/listeners.h"
+
+// The mailbox. So far it summons the postman and keeps what he brings; no mail tip or card shows it yet.
+class themail : public UIBase {
+public:
+    static inline platform::Ref<themail> Instance;
+
+    bool ismessageron = false;  // The postman is on his way.
+    // A mail is {"event", id} or {"note", id, ...}.
+    std::vector<Strings> delivered;
+
+    void showtip(const std::vector<Strings>& list);
+
+private:
+    void onCreate() override;
+};

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "core/save/savecontrol.h"
+#include "heroes/equipcontrol.h"
+#include "platform/data/files.h"
+#include "platform/data/save_store.h"
+#include "story/storycontrol.h"
+#include "tavern/Tavern.h"
+#include "tests/support/full_run.h"
+#include "tests/support/records.h"
+
+using namespace platform;
+
+namespace {
+
+struct RunSave : testing::Test {
+    TempFolder user;
+    DriverOptions options{.userFolder = user.path()};
+
+    static savecontrol& keeper() { return *savecontrol::Instance; }
+    std::string runFile() const { return readFile(user / savecontrol::kRunFile).value_or(""); }
+    void saveAFullRun() const {
+        Game game(options);
+        playIntoAFullRun(game);
+        Game::sendUI(UIEvent::savefile);
+    }
+};
+
+TEST_F(RunSave, WhatIsLoadedSavesAsTheSameFile) {
+    saveAFullRun();
+    const Json saved = Json::parse(runFile());
+    Game game(options);
+    ASSERT_FALSE(keeper().getNewTurn());
+    Game::sendUI(UIEvent::loadfile);
+    Game::sendUI(UIEvent::savefile);
+    EXPECT_EQ(Json::diff(saved, Json::parse(runFile())), Json::array());
+    EXPECT_EQ(Log::faults(), Strings{});
+}
+
+TEST_F(RunSave, ALoadRebuildsWhatIsNotSaved) {
+    saveAFullRun();
+    Game game(options);
+    keeper().Savefile->save("bmpath", true);
+    gamedata::jixu = gamedata::fanrong = 77;  // Left over from before a scene reload.
+    game.overhear(AreaCode::hero, {HeroEvent::inshero});
+    Game::sendUI(UIEvent::loadfile);
+
+    const Herocontrol& roster = Game::roster();
+    auto& plan = storycontrol::Instance->daystory;
+    const Json saved = Json::parse(runFile());
+    EXPECT_EQ(std::pair(Json(gamedata::jixu), Json(gamedata::fanrong)),
+              std::pair(saved["jixu"], saved["renmin"]));
+    EXPECT_EQ(game.get<Text>("gameC/jixu/value").text, saved["jixu"].dump());
+    EXPECT_EQ(roster.heronochat, Heroes(roster.heroincity.rbegin(), roster.heroincity.rend()));
+    EXPECT_EQ(game.heard(), Strings(10, "3:204"));
+    EXPECT_EQ(plan[1][0], plan[7][0]);
+    EXPECT_EQ(plan[1][0]->storyhero, roster.heroincity.back());
+    EXPECT_EQ(storycontrol::Instance->running().at(0)->list, std::vector<int>{});
+    EXPECT_EQ(storycontrol::Instance->running().at(1)->list, std::vector{StoryEvent::trigger_manyi});
+    EXPECT_TRUE(Tavern::instance->keeperBMpath);
+    // The hire offer's armour was the last item made.
+    EXPECT_EQ(equipcontrol::instance->newID, roster.herocanbuy.begin()->first->Armour->equipid + 1);
+
+    Game::sendUI(UIEvent::startnewday);
+    EXPECT_EQ(std::tuple(gamedata::day, gamedata::taxpay, roster.heroincity.size()), std::tuple(7, 0, 9));
+}
+
+TEST_F(RunSave, AnOlderFileWithoutTheOptionalKeysStillLoads) {
+    saveAFullRun();
+    Json older = Json::parse(runFile());
+    for (const char* key : {"daypay", "JiuPrice", "herobyed", "fishnum"}) older.erase(key);
+    user.write(savecontrol::kRunFile, older.dump());
+    Game game(options);
+    Game::sendUI(UIEvent::loadfile);
+    EXPECT_EQ(std::tuple(gamedata::day, gamedata::daypay, Tavern::instance->JiuPrice[2]),
+              std::tuple(6, 100, 4));
+}
+
+TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
+    saveAFullRun();
+    const std::string good = runFile();
+    const auto edited = [&](const char* pointer, const Json& value) {
+        Json run = Json::parse(good);
+        run[Json::json_pointer(pointer)] = value;
+        if (value.is_null()) run.erase(pointer + 1);
+        return run.dump();
+    };
+    int number = 0;
+    for (const std::string& broken : {good.substr(0, good.size() / 2), std::string("\x89PNG"),
+                                      edited("/fishnum", "seven"), edited("/heroincity/3/Weapon/ATK", "x"),
+                                      edited("/storyGOS/1/components", 5), edited("/fmb", nullptr)}) {
+        user.write(savecontrol::kRunFile, broken);
+        const auto kept = user / ("myFile.es3.unreadable-" + std::to_string(++number));
+        Game game(options);
+        Game::sendUI(UIEvent::loadfile);
+        game.frames(2);
+        EXPECT_TRUE(keeper().getNewTurn() && Game::roster().heroincity.empty() && gamedata::day == 1);
+        EXPECT_EQ(readFile(kept), broken);
+        EXPECT_TRUE(game.label("savenotice/panel/des").ends_with(kept.string()));
+        game.click("savenotice/panel/ok");
+        EXPECT_FALSE(game.shows("savenotice/panel"));
+        EXPECT_TRUE(SaveFile(savecontrol::kRunFile).has("istutorial"));
+    }
+}
+
+TEST_F(RunSave, ABrokenGlobalFileGivesTheDefaultsAndANotice) {
+    user.write("SaveFile.es3", R"({"boughtpower": [["1", 50], ["2")");
+    Game game(options);
+    game.frames();
+    EXPECT_EQ(keeper().boughtpower,
+              (std::map<std::string, int>{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}, {"6", 0}}));
+    EXPECT_TRUE(game.label("savenotice/panel/des").ends_with("SaveFile.es3.unreadable-1"));
+    game.click("savenotice/panel/ok");
+    EXPECT_FALSE(game.shows("savenotice/panel"));
+}
+
+TEST_F(RunSave, ASaveThatCannotBeWrittenIsNotPassedOverInSilence) {
+    Game game(options);
+    game.startRun();
+    std::filesystem::create_directory(user / "myFile.es3.tmp");
+    Game::sendUI(UIEvent::savefile);
+    game.frames();
+    EXPECT_EQ(game.label("savenotice/panel/des"), gamedata::getuitext(9028));
+}
+
+TEST_F(RunSave, TheOldMarkerMovesIntoTheRunFileOnce) {
+    Game game(options);
+    EXPECT_TRUE(keeper().getNewTurn());
+    for (bool older : {true, false}) {
+        SaveStore::save("newturn", older);
+        EXPECT_EQ(keeper().getNewTurn(), older);
+        EXPECT_FALSE(SaveStore::has("newturn"));
+        EXPECT_EQ(SaveFile(savecontrol::kRunFile).has("newturn"), !older);
+    }
+    EXPECT_FALSE(keeper().getNewTurn());
+}
+
+TEST_F(RunSave, SpecialEndingsAreRecordedOnceAcrossScenes) {
+    Game game(options);
+    EXPECT_TRUE(keeper().saveSpecialEnd(0));
+    EXPECT_FALSE(keeper().saveSpecialEnd(0));
+    Scene::get().open(1);
+    EXPECT_FALSE(keeper().saveSpecialEnd(0));
+    for (const auto& [progress, recorded] : {std::pair("0", std::vector{0}), {"1", {0, 3}}}) {
+        storycontrol::Instance->metastory = {{99, "0"}, {100, "1"}, {999, progress}, {1000, "0"}};
+        keeper().isAllMcomplete();
+        std::vector<int> stored;
+        SaveStore::load("spicalend", stored);
+        EXPECT_EQ(stored, recorded);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "tests/support/game.h"
+
+#include "core/cheatest.h"
+#include "story/factioncontrol.h"
+
+using namespace platform;
+
+namespace {
+
+template <int Area>
+struct Eavesdropper : ListenerBase<AreaManager<Area>> {
+    std::shared_ptr<Strings> heard;
+
+    void Execute(int code, const Message& message) override {
+        std::string entry = std::to_string(Area) + ":" + std::to_string(code);
+        if (message.holds<std::string>()) entry += "=" + *message.as<std::string>(code);
+        if (message.holds<int>() && *message.as<int>(code) != 0)
+            entry += "=" + std::to_string(*message.as<int>(code));
+        heard->push_back(entry);
+    }
+};
+
+template <int Area = 0>
+void listen(Object& object, int area, const std::vector<int>& codes, const std::shared_ptr<Strings>& heard) {
+    if (area == Area) {
+        auto& ear = object.add<Eavesdropper<Area>>();
+        ear.heard = heard;
+        ear.Bind(codes);
+    } else if constexpr (Area < AreaCode::Family) {
+        listen<Area + 1>(object, area, codes, heard);
+    }
+}
+
+DriverOptions inMainScene(DriverOptions options) {
+    options.scene = options.scene.value_or(1);
+    return options;
+}
+
+}  // namespace
+
+FreshProcess::FreshProcess() {
+    gamedata::reset();
+    cheatest::panelAllowed = false;
+}
+
+Game::Game(DriverOptions options) : Driver(inMainScene(std::move(options))) {}
+
+void Game::startRun(const std::vector<int>& heroLevels) {
+    gamedata::jixu = 200;
+    gamedata::fanrong = 50;
+    gamedata::mingsheng = gamedata::gongting = 40;
+    roster().chushihero = heroLevels;
+    factioncontrol::Instance->scall();
+    sendUI(UIEvent::startnewturn);
+    send(AreaCode::hero, UIEvent::startnewturn);
+    Time::get().scale = gamedata::thisTimescale;
+    frames(5);
+}
+
+void Game::nextDay(const Heroes& accepted) {
+    send(AreaCode::hero, UIEvent::dayover2, accepted);
+    sendUI(UIEvent::startnewday);
+}
+
+void Game::overhear(int area, const std::vector<int>& codes) {
+    listen(root().createChild("ear"), area, codes, heard_);
+}

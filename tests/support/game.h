@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/bus/listeners.h"
+#include "core/day/daycontrol.h"
+#include "core/gamedata.h"
+#include "core/hud/panelcontrol.h"
+#include "heroes/Herocontrol.h"
+#include "tests/support/driver.h"
+
+// Puts back what outlives a scene, as if the process had just started.
+struct FreshProcess {
+    FreshProcess();
+};
+
+// The real game, booted into its main scene unless told otherwise.
+class Game : private FreshProcess, public Driver {
+public:
+    explicit Game(DriverOptions options = {});
+
+    // Day 1 of a new run with these heroes and 200 cash, 50 prosperity, 40 reputation and 40 court standing,
+    // without going through the menu.
+    void startRun(const std::vector<int>& heroLevels = {1, 1, 2, 3, 3});
+    // Ends the day as the day-end screens will, and starts the next.
+    void nextDay(const Heroes& accepted = {});
+
+    static void send(int area, int code, const Message& message = 0) {
+        MsgCenter::Dispatch(area, code, message);
+    }
+    static void sendUI(int code, const Message& message = 0) { send(AreaCode::UI, code, message); }
+    static daycontrol& days() { return *daycontrol::Instance; }
+    static Herocontrol& roster() { return *Herocontrol::Instance; }
+    static panelcontrol& hud() { return *panelcontrol::Instance; }
+    static HeroPtr hero(int place) { return roster().heroincity.at(place); }
+
+    // Writes down these codes from now on, as "area:code", with "=payload" for a text or a number but 0.
+    void overhear(int area, const std::vector<int>& codes);
+    Strings heard() { return std::exchange(*heard_, {}); }
+
+private:
+    std::shared_ptr<Strings> heard_ = std::make_shared<Strings>();
+};
