@@ -9,9 +9,11 @@
 #include "platform/base/strings.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/world/camera.h"
 #include "quests/Eventcontrol.h"
 #include "quests/GuardEvent.h"
 #include "story/storycontrol.h"
+#include "tavern/Heroinstl.h"
 
 using namespace platform;
 
@@ -141,7 +143,12 @@ void cheatest::scCItyevent() {
     ++(hunt ? events.sreventnum : events.invetnum);
 }
 
-void cheatest::showresolutionposition() {}
+void cheatest::showresolutionposition() {
+    const Object* figure = Heroinstl::Instance->object().child(0);
+    const Camera* camera = Camera::main();
+    if (figure && camera)
+        Log::line("peoplez:" + formatFloat(camera->worldToScreen(figure->worldPosition()).z));
+}
 
 Sequence cheatest::zidongclose() {
     for (;;) {

@@ -2,6 +2,8 @@
 
 #include "platform/base/random.h"
 #include "quests/GuardEvent.h"
+#include "tavern/SingleNPC.h"
+#include "tavern/singlehero.h"
 
 using namespace platform;
 
@@ -97,6 +99,10 @@ int Hero::getzhuangtai(const GuardEvent& xx) {
     getzhuangtai();
     if (xx.Monlvl != herolv) allzhuangtai.push_back(xx.Monlvl > herolv ? kBountyAbove : kBountyBelow);
     return fixEwai * getpay(xx) >= xx.Monlvl * 100 ? 2 : 0;
+}
+
+void Hero::clearMYstory() {
+    if (ssh) ssh->object().require<SingleNPC>().Ismystory = false;
 }
 
 std::optional<int> Hero::expToNextLevel() const {

@@ -99,6 +99,8 @@ public:
     int getzhuangtai();
     int getzhuangtai(const GuardEvent& xx);
 
+    void clearMYstory();
+
     // Experience still missing; none at the top level.
     std::optional<int> expToNextLevel() const;
     // Warriors, mages and archers lean to defence by these odds. Returns how many points went there.

@@ -10,6 +10,7 @@
 #include "quests/biandui.h"
 #include "quests/xsresult.h"
 #include "story/triggers.h"
+#include "tavern/Heroinstl.h"
 
 using namespace platform;
 
@@ -80,6 +81,8 @@ void Herocontrol::endDay(const Heroes& accepted) {
 }
 
 void Herocontrol::startDay() {
+    // First, or it would stop those who set out from the hospital.
+    if (gamedata::day >= 2) Heroinstl::Instance->stopAll();
     for (const HeroPtr& hero : lastFirst(herohospital)) {
         // The injured count down from 2, those who rest from 100.
         const int daysLeft = hero->hospitaltime--;

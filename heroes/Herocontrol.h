@@ -64,6 +64,7 @@ public:
 
 private:
     void onCreate() override;
+    void onUpdate() override;
     void onDestroy() override;
 
     void startRun();

@@ -1,7 +1,9 @@
 #include "quests/GuardEvent.h"
 
-#include "core/tables/table.h"
+#include "core/gamedata.h"
+#include "heroes/Hero.h"
 #include "platform/base/strings.h"
+#include "quests/XSEvent.h"
 
 using namespace platform;
 
@@ -13,4 +15,11 @@ GuardEvent::GuardEvent(const Strings& row)
       Monlvl(parseInt(cell(row, 4)).value_or(1)),
       thisyusuan(parseInt(split(cell(row, 11), ";")[0]).value_or(0)) {
     if (!cell(row, 18).empty()) special = split(cell(row, 18), ";");
+}
+
+void GuardEvent::dealheroAdd(const HeroPtr& hh, int money) {
+    if (Nohero || dealheros.contains(hh)) return;
+    dealheros[hh] = money;
+    XSEvent::herotalksadd(*this, hh, gamedata::getuitext(518) + hh->getfencheng(*this));
+    hh->DengjiDeal[Monlvl] = money;
 }

@@ -4,7 +4,7 @@
 #include "platform/base/containers.h"
 
 // One event or bounty. So far only what the heroes and the floor need of it.
-struct GuardEvent : std::enable_shared_from_this<GuardEvent> {
+struct GuardEvent {
     static constexpr int kHunt = 0, kInvestigation = 1, kSpecialHunt = 2, kStageAdvance = 3;
 
     int Id = 0;
@@ -25,5 +25,7 @@ struct GuardEvent : std::enable_shared_from_this<GuardEvent> {
     explicit GuardEvent(const Strings& row);
     GuardEvent(const GuardEvent&) = delete;
 
+    // Records his agreement, unless he has agreed before or its story hero has withdrawn.
+    void dealheroAdd(const HeroPtr& hh, int money);
     bool reservedForStoryHero() const { return !special.empty() && special[0] == "4"; }
 };

@@ -3,6 +3,7 @@
 #include "heroes/Herocontrol.h"
 #include "platform/base/random.h"
 #include "quests/GuardEvent.h"
+#include "tavern/npcmoveControl.h"
 
 using namespace platform;
 
@@ -70,6 +71,8 @@ void XSEvent::quote(const HeroPtr& hero, const EventPtr& bounty) {
     removeFirst(hero->hastalk, bounty);
     if (bounty->thisBaojia < static_cast<int>(known.ask)) return;
     dengpaoHero(hero);
+    if (!contains(npcmoveControl::Instance->cheakinghero, hero))
+        Dispatch(AreaCode::hero, HeroEvent::hero_cheakboard, hero);
 }
 
 void XSEvent::callHeroesTo(const GuardEvent& bounty) {

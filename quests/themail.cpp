@@ -1,14 +1,45 @@
 #include "quests/themail.h"
 
 #include "core/unbuilt.h"
+#include "platform/nav/trigger_area.h"
+#include "platform/time/tweens.h"
+#include "tavern/npcmoveControl.h"
+#include "tavern/pointvector.h"
 
 using namespace platform;
 
 REGISTER_BEHAVIOUR(themail);
 
-void themail::onCreate() { Instance = this; }
+void themail::onCreate() {
+    Instance = this;
+    Bind({UIEvent::mailadd});
+}
+
+void themail::Execute(int eventCode, const Message& message) {
+    const auto* mail = message.as<Strings>(eventCode);
+    if (!mail) return;
+    if (std::exchange(ismessageron, true)) return npcmoveControl::Instance->addmail(*mail);
+    Dispatch(AreaCode::hero, HeroEvent::messagernote, *mail);
+}
 
 void themail::showtip(const std::vector<Strings>& list) {
     delivered.insert(delivered.end(), list.begin(), list.end());
     unbuilt("the mail tip");
+}
+
+void themail::onTriggerEnter(Object& other) {
+    auto* postman = other.get<SingleNPC>();
+    if (!postman || !postman->isPostman()) return;
+    postman->changetypestay();
+    postman->animate("sendmail", true);
+    other.require<TriggerBody>().setEnabled(false);
+    other.rotation.y = -20;
+    tween::after(*postman, 2, [this, postman] { mailchuli(*postman); });
+}
+
+void themail::mailchuli(SingleNPC& postman) {
+    showtip(std::exchange(postman.mail, {}));
+    postman.changetypewalk(pointvector::Instance->get1born(1), MoveType::die);
+    postman.animate("sendmail", false);
+    ismessageron = false;
 }

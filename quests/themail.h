@@ -2,6 +2,8 @@
 
 #include "core/bus/listeners.h"
 
+class SingleNPC;
+
 // The mailbox. So far it summons the postman and keeps what he brings; no mail tip or card shows it yet.
 class themail : public UIBase {
 public:
@@ -13,6 +15,10 @@ public:
 
     void showtip(const std::vector<Strings>& list);
 
+    void Execute(int eventCode, const Message& message) override;
+    void onTriggerEnter(platform::Object& other) override;
+
 private:
     void onCreate() override;
+    void mailchuli(SingleNPC& postman);
 };

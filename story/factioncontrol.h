@@ -15,6 +15,7 @@ public:
     static NpcPtr scnpc(const std::string& name, const std::string& location, const std::string& post,
                         const std::string& modeldes);
     NpcPtr figure(const std::string& fmark, const std::string& nmark);
+    NpcPtr postman() { return figure("postoffice", "postman"); }
 
     // Each tells the stories, and does nothing for an unknown faction or character.
     void facfavorchange(const std::string& fmark, int value);

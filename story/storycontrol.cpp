@@ -5,6 +5,7 @@
 #include "core/save/savecontrol.h"
 #include "platform/base/strings.h"
 #include "platform/data/save_store.h"
+#include "quests/GuardEvent.h"
 #include "story/factioncontrol.h"
 #include "tavern/Diacontrol.h"
 
@@ -77,4 +78,8 @@ void storycontrol::openTalk(const std::string& id, const Strings& nameid, int co
     Diacontrol::Instance->normaltalk = *row;
     Diacontrol::Instance->storynameid = nameid;
     Dispatch(AreaCode::UI, code, nameid);
+}
+
+bool storycontrol::belowGuildRate(const GuardEvent& bounty, int price) const {
+    return isXSheropon && price < 100 * bounty.Monlvl;
 }

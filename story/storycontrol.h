@@ -19,6 +19,7 @@ public:
     std::string thisTmainstory;
     std::vector<int> unlockstoryID;
 
+    bool belowGuildRate(const GuardEvent& bounty, int price) const;
     // Ends the run.
     void endchuli(int neirongid);
     // Plans a story by its id, counting from `day`.

@@ -1,5 +1,11 @@
 #include "tavern/Diacontrol.h"
 
+#include "tavern/npcmoveControl.h"
+
 REGISTER_BEHAVIOUR(Diacontrol);
 
-void Diacontrol::skipTalk() { Dispatch(AreaCode::UI, UIEvent::uiclose); }
+void Diacontrol::skipTalk() {
+    if (platform::Object* speaker = std::exchange(nowtalkpeaple, nullptr))
+        npcmoveControl::Instance->sendAway(speaker->require<SingleNPC>());
+    Dispatch(AreaCode::UI, UIEvent::uiclose);
+}

@@ -9,6 +9,7 @@
 #include "quests/GuardEvent.h"
 #include "quests/themail.h"
 #include "story/storycontrol.h"
+#include "tavern/npcmoveControl.h"
 
 using namespace platform;
 
@@ -32,6 +33,7 @@ void priceNewMarketItems() {
 void daycontrol::daystart() {
     ++gamedata::day;
     panelcontrol::Instance->dayover = false;
+    npcmoveControl::Instance->activeshuju.clear();
     if (gamedata::day > kLastDay) return storycontrol::Instance->endchuli(4);
 
     daymingsheng = dayfanrong = daygongting = dayboom = 0;

@@ -6,6 +6,8 @@
 #include "quests/XSEvent.h"
 #include "quests/dragbianqian.h"
 #include "story/storycontrol.h"
+#include "tavern/Heroinstl.h"
+#include "tavern/npcmoveControl.h"
 
 using namespace platform;
 
@@ -21,15 +23,24 @@ bool becauseOf(const std::string& reason) {
 bool workIsPending() {
     const Eventcontrol& events = *Eventcontrol::Instance;
     const storycontrol& stories = *storycontrol::Instance;
+    const npcmoveControl& director = *npcmoveControl::Instance;
     const auto& waiting = XSEvent::Instance->xsnotsend;
     if (events.eventnum + events.sreventnum + events.invetnum > 0) return true;
-    if (!stories.newst.empty() || !stories.lastst.empty() || !events.eventgo.empty()) return true;
+    if (!stories.newst.empty() || !stories.lastst.empty() || !events.eventgo.empty() ||
+        !director.activenpcs.empty())
+        return true;
     if (waiting.size() >= 2) return true;
     // A stage advance may wait for another day.
     if (waiting.size() == 1 && waiting[0]->Type != GuardEvent::kStageAdvance)
         return becauseOf("noxs还剩xsnotsend" + waiting[0]->Des);
     if (!events.eventlist.empty())
         return becauseOf("noxs eventlist还有" + std::to_string(events.eventlist.size()));
+    for (Object* figure : Heroinstl::Instance->object().children()) {
+        if (figure->require<SingleNPC>().Ismystory) return becauseOf("还有bjtalk呢");
+    }
+    for (Object* figure : director.object().children()) {
+        if (figure->require<SingleNPC>().movetype != MoveType::die) return becauseOf("noxs 有个npc在");
+    }
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "quests/GuardEvent.h"
 #include "quests/biandui.h"
 #include "story/storycontrol.h"
+#include "tavern/SingleNPC.h"
 
 using namespace platform;
 
@@ -61,6 +62,10 @@ void panelcontrol::serve(Queue queue, const Outcome& outcome) {
     if (const auto* talk = std::get_if<QueuedTalk>(&outcome)) {
         (queue == impchat ? storycontrol::impchatchuli : storycontrol::Schatchuli)(talk->id,
                                                                                    talk->storynameid);
+    } else if (const auto* figure = std::get_if<Ref<Object>>(&outcome)) {
+        // He may have been sent away while he waited at the counter.
+        auto* speaker = *figure ? (*figure)->get<SingleNPC>() : nullptr;
+        speaker && speaker->ready2talk ? speaker->chatchuli() : goon();
     } else {
         closeUnbuilt(std::string("the panel of ") + kQueueNames[queue]);
     }

@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include "quests/XSEvent.h"
+#include "tavern/Heroinstl.h"
+#include "tests/support/floor.h"
+#include "tests/support/records.h"
+
+namespace {
+
+// Ten visitors and ten heroes in the queues, all kept walking: whoever stops gets a new path.
+void BusyFloorFrame(benchmark::State& state) {
+    Game game;
+    game.startRun(std::vector(10, 3));
+    director().talkcd = 1e9;
+    std::vector<SingleNPC*> figures;
+    for (const HeroPtr& hero : Game::roster().heroincity) {
+        Game::send(AreaCode::hero, HeroEvent::hero2talk, hero);
+        figures.push_back(&figureOf(hero));
+        figures.push_back(&bringVisitor("visitor"));
+    }
+    for (auto _ : state) {
+        for (SingleNPC* figure : figures) {
+            if (figure->movetype == MoveType::none)
+                figure->changetypewalk(Heroinstl::heroplace(), MoveType::talk);
+        }
+        game.frames();
+    }
+}
+BENCHMARK(BusyFloorFrame)->Unit(benchmark::kMicrosecond);
+
+void HagglingFrame(benchmark::State& state) {
+    Game game;
+    game.startRun(std::vector(10, 3));
+    for (int i = 0; i < 5; ++i) XSEvent::Instance->xsnotsend.push_back(bountyOfLevel(3, 270));
+    for (auto _ : state) {
+        for (const HeroPtr& hero : Game::roster().heroincity) {
+            for (const EventPtr& bounty : XSEvent::Instance->xsnotsend)
+                hero->allBaojia[bounty] = {270, 300, 264};
+        }
+        game.frames();
+    }
+}
+BENCHMARK(HagglingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

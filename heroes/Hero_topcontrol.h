@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/bus/listeners.h"
+
+// Owns the nameplates, one for each hero figure.
+class Hero_topcontrol : public UIBase {
+public:
+    static inline platform::Ref<Hero_topcontrol> Instance;
+
+    std::map<platform::Ref<platform::Object>, platform::Ref<platform::Object>> HerotopviewList;
+
+    // Makes or refreshes the figure's plate. The others do nothing for a figure without one.
+    void SC_herotopview(platform::Object& herogo);
+    // The bulb, or a spoken line, in place of the name.
+    void Hero_changeok(platform::Object& herogo, bool ison) { show(herogo, !ison, ison, ""); }
+    void Hero_gettalks(platform::Object& herogo, bool ison, const std::string& talk) {
+        show(herogo, !ison, false, ison ? talk : "");
+    }
+    void Xiaohui(platform::Object& herogo);
+
+    platform::Object* plateOf(platform::Object& herogo) const;
+
+private:
+    void onCreate() override { Instance = this; }
+    void show(platform::Object& herogo, bool name, bool bulb, const std::string& talk) const;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/bus/listeners.h"
+
+// The small portrait that says there is news about a hero. A click opens his details.
+class heroicontips : public UIBase {
+public:
+    HeroPtr thishero;
+
+    void click();
+
+private:
+    void onStart() override;
+};

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/nav/nav_agent.h"
+#include "platform/nav/nav_area.h"
+#include "tests/support/driver.h"
+
+using namespace platform;
+
+namespace {
+
+// A room of 20 x 20 with a wall across most of it, and an island beside it.
+struct Navigation : testing::Test {
+    Driver game{Driver::sceneOf(R"(
+        {"name": "floor", "position": [0, -2, 0], "components": {"NavArea": {
+            "walkable": [{"size": [20, 20]}, {"at": [20, 0], "size": [2, 2]}], "blocked": [{"at": [0, -2], "size": [2, 16]}]}}},
+        {"name": "gap", "position": [0, 0, 8], "components": {"TriggerArea": {"size": [2, 4]}}},
+        {"name": "walker", "position": [-5, -2, 0], "components": {"NavAgent": {"maxSpeed": 4}, "TriggerBody": {}}})")};
+    NavArea& floor = game.get<NavArea>("floor");
+    NavAgent& agent = game.get<NavAgent>("walker");
+};
+
+TEST_F(Navigation, TheNearestWalkablePointWithinARadius) {
+    EXPECT_EQ(floor.nearest({3.3f, 500, 1}, 1000), (Vec3{3.3f, -2, 1}));
+    EXPECT_NEAR((floor.nearest({0.8f, -2, 0.2f}, 1).value() - Vec3{1, -2, 0.2f}).length(), 0, 0.05);
+    EXPECT_FALSE(floor.nearest({3, 19, 1}, 20));
+    EXPECT_FALSE(floor.nearest({-15, -2, 0}, 4));
+}
+
+TEST_F(Navigation, AnAgentTakesTheShortWayRoundAWallAndSetsOffTriggers) {
+    struct Feeler : Behaviour {
+        std::string felt;
+        void onTriggerEnter(Object& other) override { felt += "+" + other.name; }
+        void onTriggerExit(Object& other) override { felt += "-" + other.name; }
+    };
+    const Feeler &walker = agent.object().add<Feeler>(), &gap = game.find("gap").add<Feeler>();
+    agent.walkTo({5, 0, 0});
+    EXPECT_TRUE(agent.pathPending());
+    const float shortest = 2 * std::hypot(4.f, 6.f) + 2;
+    game.waitUntil(
+        [&] {
+            EXPECT_TRUE(floor.nearest(agent.object().position, 0.1f));
+            return agent.object().position == Vec3{5, -2, 0};
+        },
+        "the walk");
+    EXPECT_NEAR(Time::get().now(Clock::Engine) * 4, shortest + 0.4, 0.4);
+    EXPECT_EQ(walker.felt + gap.felt, "+gap-gap+walker-walker");
+}
+
+TEST_F(Navigation, AnAgentWaitsWhileStoppedOrPausedAndGetsAsNearAsItCan) {
+    agent.walkTo({20, -2, 0});
+    agent.canMove = false;
+    game.frames(10);
+    agent.canMove = true;
+    Time::get().scale = 0;
+    game.frames(10);
+    EXPECT_EQ(agent.object().position.x, -5);
+    Time::get().scale = 10;
+    game.frames(60);
+    EXPECT_NEAR((agent.object().position - Vec3{10, -2, 0}).length(), 0, 0.5);
+    EXPECT_EQ(agent.remainingDistance(), 0);
+}
+
+}  // namespace
