@@ -32,6 +32,7 @@ const char* const CommandLine::usage = R"(Usage: emberfold [options]
   --seed N             seed the random source, to repeat a run
   --data DIR           read the game's data from DIR
   --user-dir DIR       keep saves and settings in DIR
+  --login-result CODE  what the login stand-in answers; 500 passes
   --cheats             show the developers' panel in the game
   --help               show this
 )";
@@ -60,6 +61,8 @@ CommandLine CommandLine::parse(std::span<char*> arguments) {
             line.seconds = number(platform::parseFloat(value()), option);
         } else if (option == "--seed") {
             line.engine.seed = number(platform::parseInt(value()), option);
+        } else if (option == "--login-result") {
+            line.loginResult = number(platform::parseInt(value()), option);
         } else if (option == "--script") {
             line.script = value();
         } else if (option == "--screenshot") {

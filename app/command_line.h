@@ -7,7 +7,7 @@
 
 struct CommandLine {
     platform::EngineOptions engine;
-    std::optional<int> frames;
+    std::optional<int> frames, loginResult;
     std::optional<float> seconds;
     std::filesystem::path script, screenshot;
     bool help = false, cheats = false;

@@ -4,6 +4,7 @@
 #include "core/cheatest.h"
 #include "platform/automation/script.h"
 #include "platform/device/window.h"
+#include "platform/login/login_sdk.h"
 #include "platform/scene/scene.h"
 
 using namespace platform;
@@ -15,7 +16,8 @@ int play(const CommandLine& line) {
     Engine engine(line.engine);
     Player player(engine);
     cheatest::panelAllowed = line.cheats;
-    Scene::get().open(1);
+    if (line.loginResult) LoginSdk::get().result = *line.loginResult;
+    Scene::get().open(0);
 
     const auto exitCode = script ? script->run(player, std::cout) : std::nullopt;
     if (!exitCode && line.frames) player.frames(*line.frames);

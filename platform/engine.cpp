@@ -8,6 +8,7 @@
 #include "platform/device/sound.h"
 #include "platform/device/window.h"
 #include "platform/draw/render_target.h"
+#include "platform/login/login_sdk.h"
 #include "platform/scene/scene.h"
 #include "platform/text/font.h"
 #include "platform/time/tween.h"
@@ -32,6 +33,7 @@ struct Engine::Services {
     Pointer pointer;
     std::unique_ptr<Window> window;
     Sound sound;
+    LoginSdk login;
     Time time;
     Tweens tweens;
     SequenceRunner sequences;
@@ -54,6 +56,7 @@ Engine::~Engine() = default;
 void Engine::frame() {
     Services& s = *services_;
     s.time.beginFrame(s.window->beginFrame());
+    s.login.update();
     while (s.time.nextFixedStep()) s.scene.fixedUpdate();
     s.scene.update();
     s.sequences.update();

@@ -1,12 +1,21 @@
 #include "quests/Eventcontrol.h"
 
 #include "core/gamedata.h"
+#include "core/hud/panelcontrol.h"
+#include "core/save/savecontrol.h"
 #include "heroes/Herocontrol.h"
+#include "platform/device/input.h"
 #include "quests/GuardEvent.h"
 
 using namespace platform;
 
 REGISTER_BEHAVIOUR(Eventcontrol);
+
+void Eventcontrol::onUpdate() {
+    if (!Input::get().buttonDown("Cancel")) return;
+    panelcontrol& hud = *panelcontrol::Instance;
+    hud.nowpuase > 0 || hud.intavern ? savecontrol::Instance->closesetting() : hud.showgamesetting();
+}
 
 void Eventcontrol::producejinjie() {
     jinjielist.clear();

@@ -27,4 +27,5 @@ public:
 
 private:
     void onCreate() override { Instance = this; }
+    void onUpdate() override;
 };

@@ -69,6 +69,10 @@ void savecontrol::Execute(int eventCode, const Message&) {
             return saveAll();
         case UIEvent::loadfile:
             return loadAll();
+        case UIEvent::selectlife:
+            return showCards();
+        case UIEvent::gamesetting:
+            return showgameset();
     }
 }
 
@@ -79,7 +83,7 @@ void savecontrol::saveAll() {
 }
 
 void savecontrol::loadAll() {
-    if (!checkRun()) return;
+    if (getNewTurn() || !checkRun()) return Log::line("there is no run to load");
     const std::vector<RunKey> keys = runKeys();
     const auto load = [&](std::initializer_list<std::string_view> names) {
         for (std::string_view name : names) {
@@ -127,6 +131,10 @@ void savecontrol::recoverFromUnreadableRun() {
     if (!kept) return;
     savenotice::Instance->unreadable(9026, *kept);
     // Whoever had a run file has been offered the tutorial.
+    markTutorialOffered();
+}
+
+void savecontrol::markTutorialOffered() {
     Savefile->save("istutorial", true);
     flushRun();
 }

@@ -1,5 +1,7 @@
 #include "platform/data/save_store.h"
 
+#include <utility>
+
 namespace platform {
 
 void SaveStore::remove(const std::string& key) {
@@ -10,9 +12,7 @@ void SaveStore::remove(const std::string& key) {
 }
 
 std::optional<std::filesystem::path> SaveStore::takeUnreadable(const std::string& name) {
-    auto entry = unreadable_.extract(name);
-    if (!entry) return std::nullopt;
-    return entry.mapped();
+    return wasSetAside(name) ? std::exchange(unreadable_[name], std::nullopt) : std::nullopt;
 }
 
 }  // namespace platform

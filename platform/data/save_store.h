@@ -33,13 +33,14 @@ public:
 
     // Where an unreadable file of this name was kept. Answers once, so that the player is told once.
     std::optional<std::filesystem::path> takeUnreadable(const std::string& name);
+    bool wasSetAside(const std::string& name) const { return unreadable_.contains(name); }
     void noteUnreadable(const std::string& name, const std::filesystem::path& kept) {
         unreadable_[name] = kept;
     }
 
 private:
     std::filesystem::path folder_;
-    std::map<std::string, std::filesystem::path> unreadable_;
+    std::map<std::string, std::optional<std::filesystem::path>> unreadable_;
 };
 
 }  // namespace platform

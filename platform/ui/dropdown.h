@@ -13,6 +13,7 @@ public:
 
     int value() const { return value_; }
     void set(int index);
+    void setSilently(int index) { value_ = index; }
 
     void fields(Fields& f) override;
     void arrange() override;

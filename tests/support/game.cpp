@@ -1,6 +1,9 @@
 #include "tests/support/game.h"
 
 #include "core/cheatest.h"
+#include "core/save/savecontrol.h"
+#include "core/startup/GameSDKManager.h"
+#include "platform/data/save_store.h"
 #include "story/factioncontrol.h"
 
 using namespace platform;
@@ -31,8 +34,8 @@ void listen(Object& object, int area, const std::vector<int>& codes, const std::
     }
 }
 
-DriverOptions inMainScene(DriverOptions options) {
-    options.scene = options.scene.value_or(1);
+DriverOptions withoutScene(DriverOptions options) {
+    options.scene.reset();
     return options;
 }
 
@@ -41,9 +44,17 @@ DriverOptions inMainScene(DriverOptions options) {
 FreshProcess::FreshProcess() {
     gamedata::reset();
     cheatest::panelAllowed = false;
+    GameSDKManager::Instance() = {};
 }
 
-Game::Game(DriverOptions options) : Driver(inMainScene(std::move(options))) {}
+Game::Game(const DriverOptions& options) : Driver(withoutScene(options)) {
+    if (!options.scene && !std::filesystem::exists(SaveStore::get().folder() / savecontrol::kRunFile)) {
+        SaveFile run(savecontrol::kRunFile);
+        run.save("istutorial", true);
+        run.flush();
+    }
+    Scene::get().open(options.scene.value_or(1));
+}
 
 void Game::startRun(const std::vector<int>& heroLevels) {
     gamedata::jixu = 200;
@@ -53,6 +64,8 @@ void Game::startRun(const std::vector<int>& heroLevels) {
     factioncontrol::Instance->scall();
     sendUI(UIEvent::startnewturn);
     send(AreaCode::hero, UIEvent::startnewturn);
+    find("mainC").setActive(false);
+    find("gameC").setActive(true);
     Time::get().scale = gamedata::thisTimescale;
     frames(5);
 }

@@ -12,10 +12,10 @@ struct FreshProcess {
     FreshProcess();
 };
 
-// The real game, booted into its main scene unless told otherwise.
+// The real game, at the menu of a player who has had the tutorial, unless a scene to boot is given.
 class Game : private FreshProcess, public Driver {
 public:
-    explicit Game(DriverOptions options = {});
+    explicit Game(const DriverOptions& options = {});
 
     // Day 1 of a new run with these heroes and 200 cash, 50 prosperity, 40 reputation and 40 court standing,
     // without going through the menu.

@@ -1,0 +1,118 @@
+#include "core/MainAudio.h"
+#include "core/gamedata.h"
+#include "core/hud/panelcontrol.h"
+#include "core/menu/mainpage.h"
+#include "core/menu/starting_cards.h"
+#include "core/save/savecontrol.h"
+#include "platform/base/strings.h"
+#include "platform/data/save_store.h"
+#include "platform/device/window.h"
+#include "platform/scene/scene.h"
+
+using namespace platform;
+
+namespace {
+
+void reloadThroughLoadingPage() {
+    Scene::get().load(2);
+    Time::get().scale = gamedata::thisTimescale;
+}
+
+}  // namespace
+
+void savecontrol::fields(Fields& f) {
+    f("mainC", mainC);
+    f("gameC", gameC);
+    f("bgmcontrol", bgmcontrol);
+}
+
+// It comes last in the scene: the menu's own start step would close the card page again.
+void savecontrol::onStart() {
+    // First, so that the low graphics level can lower the frame rate.
+    Window::get().setVsync(false);
+    Window::get().targetFrameRate = 60;
+    showmainpage();
+}
+
+void savecontrol::showCanvas(bool menu) {
+    mainC->setActive(menu);
+    gameC->setActive(!menu);
+}
+
+void savecontrol::showmainpage() {
+    showCanvas(true);
+    mainpage::instance->showbtn();
+    if (bool asked = false; SaveStore::loadIfPresent("isrestart", asked) && asked) {
+        Dispatch(AreaCode::UI, UIEvent::selectlife, 9);
+        SaveStore::save("isrestart", false);
+    }
+}
+
+void savecontrol::showCards() {
+    showCanvas(true);
+    mainC->at("selectpage").setActive(true);
+    mainC->at("btnview").setActive(false);
+    for (const auto& [name, number] : {std::pair("Button", "001"), {"Button1", "002"}, {"Button2", "003"}}) {
+        Button& card = mainC->at("selectpage/btns").at<Button>(name);
+        card.onClick.clear();
+        card.onClick.add(mainpage::defaultgame);
+        scNewturn(card, number);
+        card.onClick.add([this] { startturnwith(); });
+    }
+}
+
+void savecontrol::scNewturn(Button& turnbtn, const std::string& num) {
+    const StartingCard card = dealStartingCard();
+    for (const auto& effect : card.effects) turnbtn.onClick.add(effect);
+    turnbtn.object().at<Text>("des").text = card.description;
+    turnbtn.object().at<Text>("title").text = replaced(gamedata::getuitext(141), "%shuliang", num);
+}
+
+void savecontrol::startturnwith() {
+    mainC->at("selectpage").setActive(false);
+    mainpage::instance->startnewgame();
+}
+
+void savecontrol::showgameset() {
+    mainC->setActive(true);
+    mainpage::instance->showsetting();
+    mainC->at("settingpage/closesave").setActive(false);
+    mainC->at("settingpage/closesave1").setActive(true);
+    mainC->at("settingpage/backmain").setActive(true);
+}
+
+void savecontrol::closesetting() {
+    if (!mainC->activeSelf() || !gameC->activeSelf()) return;
+    bgmcontrol->require<MainAudio>().saveVolume();
+    Dispatch(AreaCode::UI, UIEvent::uiclose, 9);
+    showCanvas(false);
+    Dispatch(AreaCode::UI, UIEvent::blurbg, false);
+}
+
+void savecontrol::aaplysetting() {
+    closesetting();
+    if (!isLanguagechange) return;
+    mainC->setActive(true);
+    mainpage::instance->changelan();
+}
+
+void savecontrol::backmain1() {
+    closesetting();
+    Dispatch(AreaCode::UI, UIEvent::Creminder, Choiceminder{gamedata::getuitext(1080), backmain});
+}
+
+void savecontrol::backmain() {
+    panelcontrol::Instance->object().at("heiping").setActive(true);
+    gamedata::fanrong = gamedata::mingsheng = gamedata::jixu = gamedata::gongting = 0;
+    reloadThroughLoadingPage();
+}
+
+void savecontrol::restart() {
+    SaveStore::save("isrestart", true);
+    reloadThroughLoadingPage();
+}
+
+void savecontrol::showJuQing() {
+    SaveStore::save("showJD", true);
+    backmain();
+}
