@@ -42,7 +42,7 @@ CommandLine CommandLine::parse(std::span<char*> arguments) {
     line.engine = {.title = "Emberfold",
                    .dataFolder = EMBERFOLD_SOURCE_DIR "/data",
                    .userFolder = defaultUserFolder(),
-                   .seed = std::random_device{}()};
+                   .seed = std::random_device{}() / 2};
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string option = arguments[i];
         const auto value = [&] {

@@ -2,7 +2,9 @@
 
 #include "app/command_line.h"
 #include "core/cheatest.h"
+#include "core/menu/mainsetting.h"
 #include "platform/automation/script.h"
+#include "platform/base/log.h"
 #include "platform/device/window.h"
 #include "platform/login/login_sdk.h"
 #include "platform/scene/scene.h"
@@ -14,9 +16,11 @@ namespace {
 int play(const CommandLine& line) {
     const auto script = line.script.empty() ? std::nullopt : std::optional(Script::fromFile(line.script));
     Engine engine(line.engine);
+    Log::line("seed " + std::to_string(line.engine.seed));
     Player player(engine);
     cheatest::panelAllowed = line.cheats;
     if (line.loginResult) LoginSdk::get().result = *line.loginResult;
+    mainsetting::restoreWindow();
     Scene::get().open(0);
 
     const auto exitCode = script ? script->run(player, std::cout) : std::nullopt;

@@ -36,13 +36,6 @@ void Herocontrol::onCreate() {
     for (int status : {0, 1, 2, 4, 5, 6, 7, 8, 9}) zhuangtaidic[status] = gamedata::getuitext(text++);
 }
 
-void Herocontrol::onDestroy() {
-    for (const Heroes* heroes : {&heroincity, &herohospital}) {
-        for (const HeroPtr& hero : *heroes) hero->forgetBounties();
-    }
-    HeroBase::onDestroy();
-}
-
 void Herocontrol::Execute(int eventCode, const Message& message) {
     switch (eventCode) {
         case UIEvent::dayover2:

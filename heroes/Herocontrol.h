@@ -65,7 +65,6 @@ public:
 private:
     void onCreate() override;
     void onUpdate() override;
-    void onDestroy() override;
 
     void startRun();
     void startDay();

@@ -38,8 +38,13 @@ void themail::onTriggerEnter(Object& other) {
 }
 
 void themail::mailchuli(SingleNPC& postman) {
-    showtip(std::exchange(postman.mail, {}));
     postman.changetypewalk(pointvector::Instance->get1born(1), MoveType::die);
     postman.animate("sendmail", false);
+    handOver(std::exchange(postman.mail, {}));
+}
+
+// The flag first: mail that this delivery sets off needs a postman of its own.
+void themail::handOver(const std::vector<Strings>& bag) {
     ismessageron = false;
+    showtip(bag);
 }

@@ -14,6 +14,8 @@ public:
     std::vector<Strings> delivered;
 
     void showtip(const std::vector<Strings>& list);
+    // The end of a postman's round.
+    void handOver(const std::vector<Strings>& bag);
 
     void Execute(int eventCode, const Message& message) override;
     void onTriggerEnter(platform::Object& other) override;

@@ -7,6 +7,7 @@
 #include "story/factioncontrol.h"
 #include "tavern/SingleNPC.h"
 #include "tavern/modlefactory.h"
+#include "tavern/npcmoveControl.h"
 #include "tavern/pointvector.h"
 #include "tavern/singlehero.h"
 
@@ -71,7 +72,7 @@ Object* Heroinstl::scmodel(Vec3 pos, const NpcPtr& nnpc, Hero& hhero) {
 void Heroinstl::stopAll() {
     for (Object* child : object().children()) {
         SingleNPC& figure = child->require<SingleNPC>();
-        if (figure.movetype == MoveType::die) continue;
+        if (figure.movetype == MoveType::die || npcmoveControl::Instance->expects(child)) continue;
         figure.changetypestay();
         figure.stopReading();
     }

@@ -11,7 +11,7 @@ public:
 
     void chuangjian(const HeroPtr& a);
     platform::Object* scmodel(platform::Vec3 pos, const NpcPtr& nnpc, Hero& hhero);
-    // Whatever walk they were on yesterday is over.
+    // Whatever walk they were on yesterday is over, unless it leads out or to the counter.
     void stopAll();
 
     static platform::Vec3 heroplace();

@@ -51,7 +51,7 @@ void SingleNPC::animate(const std::string& parameter, int value) {
 
 singlehero* SingleNPC::heroPart() const { return object().get<singlehero>(); }
 HeroPtr SingleNPC::hero() const { return heroPart() ? heroPart()->thishero : nullptr; }
-bool SingleNPC::isPostman() const { return thisnpc && thisnpc == factioncontrol::Instance->postman(); }
+bool SingleNPC::isPostman() const { return !mail.empty() && thisnpc == factioncontrol::Instance->postman(); }
 
 void SingleNPC::changetypewalk(Vec3 target, MoveType type) {
     if (movetype == MoveType::die) return;
@@ -134,10 +134,7 @@ void SingleNPC::leave() {
     dietime -= Time::get().delta(Clock::Game);
     realdie = dietime < 0 || arrived(MoveType::die, 6);
     if (!realdie) return;
-    if (const HeroPtr self = hero()) {
-        std::erase(Herocontrol::Instance->heroincity, self);
-        self->forgetBounties();
-    }
+    std::erase(Herocontrol::Instance->heroincity, hero());
     Hero_topcontrol::Instance->Xiaohui(object());
     object().destroy();
 }
@@ -227,16 +224,13 @@ Sequence SingleNPC::resetPP() {
     thisAI->warp(pointvector::Instance->get1born(3));
     headForMailbox();
     Log::line("信使卡死了");
-
-    co_await wait(30, Clock::Engine);
-    if (movetype == MoveType::die) co_return;
-    deliverDirectly(std::exchange(mail, {}));
-    Log::line("信使再次卡死了");
-    movetype = MoveType::die;  // So that no more mail is handed to him in his last frame.
-    object().destroy();
+    run(resetPP2());
 }
 
-void SingleNPC::deliverDirectly(const std::vector<Strings>& mails) {
-    themail::Instance->showtip(mails);
-    themail::Instance->ismessageron = false;
+Sequence SingleNPC::resetPP2() {
+    co_await wait(30, Clock::Engine);
+    if (movetype == MoveType::die) co_return;
+    themail::Instance->handOver(std::exchange(mail, {}));
+    Log::line("信使再次卡死了");
+    object().destroy();
 }

@@ -39,8 +39,8 @@ public:
     MoveType movetype = MoveType::none;
     platform::Tween mySequence;
 
-    HeroPtr hero() const;  // Null for a visitor.
-    bool isPostman() const;
+    HeroPtr hero() const;    // Null for a visitor.
+    bool isPostman() const;  // On his round, not just visiting.
 
     // A hero who is busy refuses to go to the board or back to the floor.
     void changetypewalk(platform::Vec3 target, MoveType type);
@@ -53,7 +53,7 @@ public:
 
     void headForMailbox();
     platform::Sequence resetPP();
-    static void deliverDirectly(const std::vector<Strings>& mails);
+    platform::Sequence resetPP2();
     void animate(const std::string& parameter, int value);
 
     bool onPointerClick(const platform::PointerEvent&) override;

@@ -11,8 +11,8 @@ using namespace platform;
 namespace {
 
 struct Model {
-    std::string skeleton, body;
-    Textype recipe;
+    std::string Cguge, Cbodycloth;  // Skeleton and body.
+    Textype Ctex;
 };
 
 const Model& modelOf(const std::string& key) {
@@ -45,9 +45,9 @@ void modlefactory::scTexmodle(const std::string& bod, const std::string& age, co
                               const Sprite& btx, const std::string& type) {
     ishero = type == "hero";
     Model model = modelOf(bod);
-    if (model.skeleton.starts_with("guge_male_h")) model.skeleton += age.empty() ? variant() : age;
-    if (model.body.starts_with("body_farmer_")) model.body += variant();
-    scthis(lujing + model.skeleton, lujing + model.body, model.recipe, htx, htx ? btx : nullptr);
+    if (model.Cguge.starts_with("guge_male_h")) model.Cguge += age.empty() ? variant() : age;
+    if (model.Cbodycloth.starts_with("body_farmer_")) model.Cbodycloth += variant();
+    scthis(lujing + model.Cguge, lujing + model.Cbodycloth, model.Ctex, htx, htx ? btx : nullptr);
     // Nothing of a monk shows but his habit.
     if (bod == "monk" && mSkeleton) mSkeleton->require<Shape>().parts.clear();
 }

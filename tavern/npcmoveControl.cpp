@@ -5,6 +5,7 @@
 #include "platform/base/strings.h"
 #include "platform/scene/scene.h"
 #include "quests/XSEvent.h"
+#include "quests/themail.h"
 #include "story/factioncontrol.h"
 #include "story/storycontrol.h"
 #include "tavern/Heroinstl.h"
@@ -49,10 +50,8 @@ void npcmoveControl::Execute(int eventCode, const Message& message) {
                 visitorLeaves((*figure)->require<SingleNPC>());
             return;
         case HeroEvent::hnormaltalk:
-            if (const auto* figure = message.as<Figure>(eventCode)) {
-                if (auto* hero = (*figure)->get<singlehero>()) hero->setEnabled(false);
-                gogoline(**figure, Ntalkline, Nmoveline, "npc1", "heroasnpc", getNlinevec);
-            }
+            if (const auto* figure = message.as<Figure>(eventCode))
+                queueStoryHero((*figure)->require<SingleNPC>());
             return;
         case HeroEvent::autotalkstart:
             keepCalling();
@@ -85,6 +84,11 @@ void npcmoveControl::handleHero(int eventCode, const HeroPtr& hero) {
             figure.changetypewalk(points.at("hdiepoint"), MoveType::die);
             figure.ready2talk = false;
             hero->ssh->setEnabled(false);
+            // A story that called him back would wait for his answer for ever.
+            if (const auto call = activeshuju.extract(&figure.object());
+                call && contains(activenpcs, call.key())) {
+                Dispatch(AreaCode::story, StoryEvent::back_refuse, call.mapped().storynameid);
+            }
             return leaveQueues(&figure.object());
         case HeroEvent::nolining1:
             return leaveHeroQueue(figure);
@@ -140,7 +144,7 @@ void npcmoveControl::bringPostman(const Strings& mail) {
     SingleNPC* figure = record ? bringIn(record) : nullptr;
     if (!figure) {
         Log::fault("there is no postman, so the mail comes by itself");
-        return SingleNPC::deliverDirectly({mail});
+        return themail::Instance->handOver({mail});
     }
     if (figure->annnimator) figure->annnimator->setController("model/ani_post");
     record->type = 0;
@@ -183,9 +187,11 @@ void npcmoveControl::sendAway(SingleNPC& figure) {
     leaveQueues(&figure.object());
     const HeroPtr hero = figure.hero();
     if (!hero) return visitorLeaves(figure);
-    hero->gotalking = false;
+    hero->gotalking = hero->islining = false;
     hero->ssh->setEnabled(true);
     returnToFloor(figure);
+    if (Herocontrol::Instance->isHerofree(hero)) Dispatch(AreaCode::hero, HeroEvent::nolining, hero);
+    XSEvent::Instance->gethero();
 }
 
 Sequence npcmoveControl::backtalkagain(Figure talkinghero) {

@@ -50,6 +50,8 @@ public:
                            const std::string& age, const platform::Sprite& htex,
                            const platform::Sprite& btext, const NpcPtr& nnpc);
 
+    // In a queue, or called from one.
+    bool expects(platform::Object* figure) const;
     // Takes a figure out of every queue and lets the others move on.
     void leaveQueues(platform::Object* figure);
     // Its visit is over: a visitor leaves, a hero goes back to the floor.
@@ -67,6 +69,8 @@ private:
     void bringPostman(const Strings& mail);
     void visitorLeaves(SingleNPC& figure);
     void sendToBoard(const HeroPtr& hero, SingleNPC& figure);
+    void queueStoryHero(SingleNPC& figure);
+    void leaveHeroLines(platform::Object* figure);
     void leaveHeroQueue(SingleNPC& figure);
     static void returnToFloor(SingleNPC& figure);
     void callNext();

@@ -1,6 +1,8 @@
+#include "heroes/Hero.h"
 #include "story/npc.h"
 #include "tavern/npcmoveControl.h"
 #include "tavern/pointvector.h"
+#include "tavern/singlehero.h"
 
 using namespace platform;
 
@@ -118,10 +120,27 @@ void npcmoveControl::leaveHeroQueue(SingleNPC& figure) {
     }
 }
 
+bool npcmoveControl::expects(Object* figure) const {
+    return contains(Ntalkline, figure) || contains(Htalkline, figure) || contains(Htaingline, figure) ||
+           contains(activenpcs, figure);
+}
+
 void npcmoveControl::leaveQueues(Object* figure) {
-    for (Line* line : {&activenpcs, &Nmoveline, &Hmoveline, &Ntaingline, &Htaingline})
-        std::erase(*line, figure);
+    for (Line* line : {&activenpcs, &Nmoveline, &Ntaingline}) std::erase(*line, figure);
     if (std::erase(Ntalkline, figure) > 0) run(movefrom1(Ntalkline, kVisitorSlots));
+    leaveHeroLines(figure);
+}
+
+void npcmoveControl::leaveHeroLines(Object* figure) {
+    for (Line* line : {&Hmoveline, &Htaingline}) std::erase(*line, figure);
     if (std::erase(Htalkline, figure) > 0) run(movefrom1(Htalkline, kHeroSlots));
     keepCalling();
+}
+
+// He may be standing in the heroes' queue, and cannot hold a place in both.
+void npcmoveControl::queueStoryHero(SingleNPC& figure) {
+    if (const HeroPtr hero = figure.hero()) hero->ssh->setEnabled(false);
+    leaveHeroLines(&figure.object());
+    figure.ready2talk = false;
+    gogoline(figure.object(), Ntalkline, Nmoveline, "npc1", "heroasnpc", getNlinevec);
 }

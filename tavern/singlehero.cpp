@@ -17,7 +17,10 @@ void singlehero::onCreate() {
 }
 
 void singlehero::onDestroy() {
-    if (thishero) thishero->headicon = nullptr;
+    if (thishero) {
+        thishero->headicon = nullptr;
+        thishero->forgetBounties();
+    }
     HeroBase::onDestroy();
 }
 

@@ -56,7 +56,7 @@ struct UIEvent {
     static constexpr int closeallhero = 40;        // UI: nothing
     static constexpr int herotitleshow = 41;       // UI: Ref<Object>
     static constexpr int herotitleclose = 42;      // UI: nothing
-    static constexpr int closetutorial = 43;       // UI: ignored
+    static constexpr int closetutorial = 43;       // UI: int, 4 to close the mask
     static constexpr int changeheroname = 44;      // UI: Ref<Object>
     static constexpr int openBaojia = 45;          // UI: Ref<Object>
     static constexpr int Bshop_showreminder = 46;  // UI: std::string

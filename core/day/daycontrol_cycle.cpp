@@ -73,6 +73,7 @@ void daycontrol::issueDecree() {
 }
 
 int daycontrol::randomZL() {
+    if (Zhenglingsced.size() >= 9) Zhenglingsced.clear();  // Or the draw would never end.
     int decree = 0;
     do {
         decree = Random::inclusive(100, 108);

@@ -10,9 +10,14 @@ inline void popUp(platform::Object& panel, const std::string& text, platform::Ve
     platform::tween::scale(panel, from, platform::Vec3::all(1), seconds).clock(platform::Clock::Real);
 }
 
-// A notice hides three real seconds after the latest one, even if its canvas is hidden meanwhile.
+// A tween rather than a sequence, so that it runs on if the canvas is hidden meanwhile.
+inline void zidongclose(platform::Object& go) {
+    platform::tween::after(go, 3, [&go] { go.setActive(false); }).clock(platform::Clock::Real);
+}
+
+// Replaces the notice before it, and that one's timer.
 inline void showNotice(platform::Object& panel, const std::string& text) {
     platform::Tweens::get().kill(panel);
     popUp(panel, text, {0.1f, 0.6f, 1}, 0.2f);
-    platform::tween::after(panel, 3, [&panel] { panel.setActive(false); }).clock(platform::Clock::Real);
+    zidongclose(panel);
 }

@@ -18,6 +18,12 @@ namespace {
 constexpr std::pair<int, int> kResolutions[] = {{2560, 1440}, {1920, 1080}, {1600, 900},  {1366, 768},
                                                 {1280, 720},  {3840, 2160}, {2560, 1600}, {1920, 1200}};
 
+bool applyResolution(int num, bool fullScreen) {
+    if (num < 0 || num >= count(kResolutions)) return false;
+    Window::get().setResolution(kResolutions[num].first, kResolutions[num].second, fullScreen);
+    return true;
+}
+
 }  // namespace
 
 void mainsetting::fields(Fields& f) {
@@ -60,11 +66,11 @@ void mainsetting::onStart() {
         SaveStore::remove("huamian");
     }
     restore();
-    Languagechange->set(gamedata::nowlanguage - 1);
 }
 
-// The keyboard and the desktop change these too.
+// These also change without the page.
 void mainsetting::onUpdate() {
+    Languagechange->setSilently(gamedata::nowlanguage - 1);
     const Window& window = Window::get();
     isfullscreen->setSilently(window.fullScreen());
     const auto current =
@@ -105,7 +111,7 @@ void mainsetting::changehuamian(int num) {
 void mainsetting::changeLanguage(int num) {
     if ((num != 0 && num != 1) || gamedata::nowlanguage == num + 1) return;
     gamedata::nowlanguage = num + 1;
-    savecontrol::Instance->isLanguagechange = true;
+    savecontrol::Instance->isLanguagechange ^= true;  // There are two, so a second change undoes the first.
 }
 
 void mainsetting::closemusic(bool value) {
@@ -126,11 +132,21 @@ void mainsetting::changeJc(bool value) {
     jiaochengon->object().setActive(false);
 }
 
-void mainsetting::changefullscreen(bool value) { Window::get().setFullScreen(value); }
+void mainsetting::restoreWindow() {
+    int num = -1;
+    bool fullScreen = false;
+    SaveStore::loadIfPresent("fenbianlv", num);
+    SaveStore::loadIfPresent("isfullscreen", fullScreen);
+    if (!applyResolution(num, fullScreen)) Window::get().setFullScreen(fullScreen);
+}
+
+void mainsetting::changefullscreen(bool value) {
+    Window::get().setFullScreen(value);
+    SaveStore::save("isfullscreen", value);
+}
 
 void mainsetting::setResolution(int num, bool fullScreen) {
-    if (num >= 0 && num < count(kResolutions))
-        Window::get().setResolution(kResolutions[num].first, kResolutions[num].second, fullScreen);
+    if (applyResolution(num, fullScreen)) SaveStore::save("fenbianlv", num);
 }
 
 void mainsetting::copypath() {

@@ -17,6 +17,8 @@ public:
 
     // Applies the saved graphics level, mute and volume, and shows them. The page need not be open.
     void restore();
+    // Once, when the game starts.
+    static void restoreWindow();
 
     static void changehuamian(int num);   // 0 high, 1 low.
     static void changeLanguage(int num);  // 0 Chinese, 1 English.

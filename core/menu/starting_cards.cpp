@@ -74,12 +74,12 @@ StartingCard dealStartingCard() {
 
     StartingCard card;
     for (const auto& [good, heading, modifiers] : {std::tuple(true, 140, blessings), {false, 142, burdens}}) {
-        card.description += gamedata::getuitext(heading);
+        card.turnmiaoshu += gamedata::getuitext(heading);
         for (int i = 0; i < modifiers; ++i) {
             const auto picked = drawn.begin() + Random::range(0, count(drawn));
             CardModifier modifier = chooseones[*picked](good);
             drawn.erase(picked);
-            card.description += "\n" + modifier.line;
+            card.turnmiaoshu += "\n" + modifier.line;
             card.effects.push_back(std::move(modifier.effect));
         }
     }

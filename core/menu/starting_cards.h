@@ -16,7 +16,7 @@ using DelChoose = CardModifier (*)(bool good);
 extern const std::array<DelChoose, 9> chooseones;
 
 struct StartingCard {
-    std::string description;
+    std::string turnmiaoshu;                     // What it says.
     std::vector<std::function<void()>> effects;  // To be applied in order, after the run's defaults.
 };
 

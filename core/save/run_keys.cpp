@@ -16,13 +16,30 @@ using namespace platform;
 
 namespace {
 
+// A list or map of records with a record missing.
+template <class T>
+bool hasGaps(const T& value) {
+    if constexpr (requires { value.use_count(); }) {
+        return !value;
+    } else if constexpr (requires { value.second; }) {
+        return hasGaps(value.first) || hasGaps(value.second);
+    } else if constexpr (std::ranges::range<const T>) {
+        return std::ranges::any_of(value, [](const auto& item) { return hasGaps(item); });
+    } else {
+        return false;
+    }
+}
+
 template <class T>
 RunKey needed(const char* name, T& field) {
     return {name, true, [name, &field](SaveFile& file) { file.save(name, field); },
             [name, &field](SaveFile& file) { return file.load(name, field); },
             [name](SaveFile& file) {
                 T scratch{};
-                return file.load(name, scratch);
+                if (!file.load(name, scratch)) return false;
+                if (!hasGaps(scratch)) return true;
+                file.setAside(std::string(name) + ": a record is missing");
+                return false;
             }};
 }
 

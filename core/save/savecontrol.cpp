@@ -136,7 +136,7 @@ void savecontrol::recoverFromUnreadableRun() {
 
 void savecontrol::markTutorialOffered() {
     Savefile->save("istutorial", true);
-    flushRun();
+    Savefile->flush();
 }
 
 bool savecontrol::getNewTurn() {
@@ -153,11 +153,7 @@ bool savecontrol::getNewTurn() {
 
 void savecontrol::setNewTurn(bool isnew) {
     Savefile->save("newturn", isnew);
-    flushRun();
-}
-
-void savecontrol::flushRun() {
-    if (!Savefile->flush()) savenotice::Instance->saveFailed();
+    Savefile->flush();
 }
 
 bool savecontrol::saveSpecialEnd(int neirongid) {

@@ -51,8 +51,8 @@ private:
     void onStart() override;
     void showCanvas(bool menu);
     void showCards();
+    void askToLeave(const std::function<void()>& leave);
     void saveAll();
     void loadAll();
-    void flushRun();
     void recoverFromUnreadableRun();
 };

@@ -2,6 +2,7 @@
 #include "core/gamedata.h"
 #include "core/hud/panelcontrol.h"
 #include "core/menu/mainpage.h"
+#include "core/menu/mainsetting.h"
 #include "core/menu/starting_cards.h"
 #include "core/save/savecontrol.h"
 #include "platform/base/strings.h"
@@ -64,7 +65,7 @@ void savecontrol::showCards() {
 void savecontrol::scNewturn(Button& turnbtn, const std::string& num) {
     const StartingCard card = dealStartingCard();
     for (const auto& effect : card.effects) turnbtn.onClick.add(effect);
-    turnbtn.object().at<Text>("des").text = card.description;
+    turnbtn.object().at<Text>("des").text = card.turnmiaoshu;
     turnbtn.object().at<Text>("title").text = replaced(gamedata::getuitext(141), "%shuliang", num);
 }
 
@@ -84,21 +85,32 @@ void savecontrol::showgameset() {
 void savecontrol::closesetting() {
     if (!mainC->activeSelf() || !gameC->activeSelf()) return;
     bgmcontrol->require<MainAudio>().saveVolume();
+    // The run goes on in the language of its tables.
+    if (isLanguagechange) mainsetting::changeLanguage(gamedata::nowlanguage == 1 ? 1 : 0);
     Dispatch(AreaCode::UI, UIEvent::uiclose, 9);
     showCanvas(false);
     Dispatch(AreaCode::UI, UIEvent::blurbg, false);
 }
 
+// A new language means a new scene, and that costs the day so far.
 void savecontrol::aaplysetting() {
-    closesetting();
-    if (!isLanguagechange) return;
-    mainC->setActive(true);
-    mainpage::instance->changelan();
+    if (!isLanguagechange) return closesetting();
+    askToLeave([this] {
+        mainC->setActive(true);
+        mainpage::instance->changelan();
+    });
 }
 
-void savecontrol::backmain1() {
+void savecontrol::backmain1() { askToLeave(backmain); }
+
+// The question comes in the language chosen on the page, which holds only if the answer is yes.
+void savecontrol::askToLeave(const std::function<void()>& leave) {
+    const auto yes = [leave, language = gamedata::nowlanguage - 1] {
+        mainsetting::changeLanguage(language);
+        leave();
+    };
+    Dispatch(AreaCode::UI, UIEvent::Creminder, Choiceminder{gamedata::getuitext(1080), yes});
     closesetting();
-    Dispatch(AreaCode::UI, UIEvent::Creminder, Choiceminder{gamedata::getuitext(1080), backmain});
 }
 
 void savecontrol::backmain() {

@@ -1,6 +1,7 @@
 #include "core/save/savenotice.h"
 
 #include "core/gamedata.h"
+#include "platform/base/containers.h"
 #include "platform/base/strings.h"
 #include "platform/data/save_store.h"
 #include "platform/ui/button.h"
@@ -21,11 +22,11 @@ void savenotice::unreadable(int textId, const std::filesystem::path& keptAs) {
     waiting_.push_back(replaced(gamedata::getuitext(textId), "%path", keptAs.lexically_normal().string()));
 }
 
-void savenotice::saveFailed() { waiting_.push_back(gamedata::getuitext(9028)); }
-
 void savenotice::onUpdate() {
     // Anyone may be the first to find the global file broken, even the consent page a scene earlier.
     if (const auto kept = SaveStore::get().takeUnreadable(SaveStore::kDefaultFile)) unreadable(9027, *kept);
+    if (SaveStore::get().takeWriteFailure() && !contains(waiting_, gamedata::getuitext(9028)))
+        waiting_.push_back(gamedata::getuitext(9028));
     object().at("panel").setActive(!waiting_.empty());
     if (!waiting_.empty()) object().at<Text>("panel/des").text = waiting_.front();
 }

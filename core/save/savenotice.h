@@ -10,7 +10,6 @@ public:
     static inline platform::Ref<savenotice> Instance;
 
     void unreadable(int textId, const std::filesystem::path& keptAs);
-    void saveFailed();
 
 private:
     void onCreate() override;

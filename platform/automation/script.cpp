@@ -25,7 +25,7 @@ class Words {
 public:
     explicit Words(const std::string& line) : in_(line) {}
 
-    bool done() { return (in_ >> std::ws).eof(); }
+    bool done() { return (in_ >> std::ws).eof() || in_.peek() == '#'; }
     // Double quotes keep a word with blanks together.
     std::string next() {
         std::string word;
@@ -73,7 +73,8 @@ Action parseCommand(Words& words) {
         return [path = words.next()](Run& run) { run.out << run.player.label(path) << '\n'; };
     if (command == "screenshot") return [file = words.next()](Run& run) { run.player.screenshot(file); };
     if (command == "key") {
-        const std::string name = words.rest();
+        std::string name = words.next();
+        while (!words.done()) name += " " + words.next();
         if (Input::keyName(name).empty()) throw AutomationError("there is no key " + name);
         return [name](Run& run) { run.player.key(name); };
     }
@@ -109,7 +110,7 @@ Script::Script(std::string name, const std::string& text) : name_(std::move(name
         try {
             Words words(line);
             lines_.push_back({number, parseCommand(words)});
-            if (!words.done() && !words.next().starts_with('#')) throw AutomationError("too many arguments");
+            if (!words.done()) throw AutomationError("too many arguments");
         } catch (const AutomationError& error) {
             fail(number, error);
         }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 namespace platform {
 
@@ -28,8 +31,14 @@ public:
 
     T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
     operator T*() const { return get(); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        // Broken data can cost a scene one of its controllers. That ends the run with a message, not a crash.
+        if (!get())
+            throw std::runtime_error(std::string("cannot go on without a missing object: ") +
+                                     typeid(T*).name());
+        return *target_;
+    }
 
     // Stays the same after the target is gone, so a Ref can key a map.
     friend bool operator<(const Ref& a, const Ref& b) { return a.alive_ < b.alive_; }

@@ -131,7 +131,8 @@ void transfer(Archive archive, T& record) {
     fields.finish();
 }
 
-// Written in full wherever it occurs, so overwriting or deleting one key never breaks another.
+// Written in full wherever it occurs, so overwriting or deleting one key never breaks another. So save
+// all the keys that share a record together, and let no saved field lead back to its own record.
 template <Record T>
 void transfer(Archive archive, std::shared_ptr<T>& record) {
     if (archive.null(!record)) return record.reset();

@@ -1,6 +1,7 @@
 #include "platform/data/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,12 +33,23 @@ void keepBackup(const fs::path& file) {
     if (error) fs::copy_file(file, backupOf(file), error);
 }
 
-void syncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-}
+// Locked, because a second copy of the game would write the same temporary file.
+class LockedFolder {
+public:
+    explicit LockedFolder(const fs::path& folder)
+        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    ~LockedFolder() {
+        if (descriptor_ < 0) return;
+        fsync(descriptor_);
+        close(descriptor_);
+    }
+
+private:
+    int descriptor_;
+};
 
 }  // namespace
 
@@ -55,11 +67,11 @@ std::error_code replaceFile(const fs::path& file, const std::string& content) {
     const fs::path temporary = file.string() + ".tmp";
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
+    const LockedFolder folder(file.parent_path());
     if (!error) error = writeToDisk(temporary, content);
     if (error) return error;
     keepBackup(file);
     fs::rename(temporary, file, error);
-    syncFolder(file.parent_path());
     return error;
 }
 

@@ -29,8 +29,10 @@ bool SaveFile::flush() {
     const std::error_code error =
         mayOverwrite_ ? replaceFile(file_, image_->dump(1, '\t', false, Json::error_handler_t::replace))
                       : std::make_error_code(std::errc::file_exists);
-    if (error) Log::fault("cannot write " + file_.string() + ": " + error.message());
-    return !error;
+    if (!error) return true;
+    Log::fault("cannot write " + file_.string() + ": " + error.message());
+    SaveStore::get().noteWriteFailure();
+    return false;
 }
 
 void SaveFile::setAside(const std::string& reason) {

@@ -1,8 +1,23 @@
 #include "platform/data/save_store.h"
 
-#include <utility>
+#include "platform/data/files.h"
 
 namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Beside a file that was set aside, until the player has been told: he may quit before that.
+constexpr const char* kUntold = ".untold";
+
+}  // namespace
+
+SaveStore::SaveStore(const fs::path& folder) : folder_(fs::absolute(folder)) {
+    std::error_code noFolderYet;
+    for (const fs::path& file : fs::directory_iterator(folder_, noFolderYet)) {
+        if (file.extension() == kUntold) unreadable_[file.stem()] = readFile(file).value_or("");
+    }
+}
 
 void SaveStore::remove(const std::string& key) {
     SaveFile file(kDefaultFile);
@@ -11,8 +26,16 @@ void SaveStore::remove(const std::string& key) {
     file.flush();
 }
 
-std::optional<std::filesystem::path> SaveStore::takeUnreadable(const std::string& name) {
-    return wasSetAside(name) ? std::exchange(unreadable_[name], std::nullopt) : std::nullopt;
+void SaveStore::noteUnreadable(const std::string& name, const fs::path& kept) {
+    unreadable_[name] = kept;
+    replaceFile(folder_ / (name + kUntold), kept);
+}
+
+std::optional<fs::path> SaveStore::takeUnreadable(const std::string& name) {
+    if (!wasSetAside(name) || !unreadable_[name]) return std::nullopt;
+    std::error_code thenHeIsToldTwice;
+    fs::remove(folder_ / (name + kUntold), thenHeIsToldTwice);
+    return std::exchange(unreadable_[name], std::nullopt);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/base/service.h"
 #include "platform/data/save_file.h"
 
@@ -10,7 +12,7 @@ class SaveStore : public Service<SaveStore> {
 public:
     static constexpr const char* kDefaultFile = "SaveFile.es3";
 
-    explicit SaveStore(const std::filesystem::path& folder) : folder_(std::filesystem::absolute(folder)) {}
+    explicit SaveStore(const std::filesystem::path& folder);
     const std::filesystem::path& folder() const { return folder_; }
 
     static bool has(const std::string& key) { return SaveFile(kDefaultFile).has(key); }
@@ -34,12 +36,14 @@ public:
     // Where an unreadable file of this name was kept. Answers once, so that the player is told once.
     std::optional<std::filesystem::path> takeUnreadable(const std::string& name);
     bool wasSetAside(const std::string& name) const { return unreadable_.contains(name); }
-    void noteUnreadable(const std::string& name, const std::filesystem::path& kept) {
-        unreadable_[name] = kept;
-    }
+    void noteUnreadable(const std::string& name, const std::filesystem::path& kept);
+    // Whether a flush has failed since this was last asked.
+    bool takeWriteFailure() { return std::exchange(writeFailed_, false); }
+    void noteWriteFailure() { writeFailed_ = true; }
 
 private:
     std::filesystem::path folder_;
+    bool writeFailed_ = false;
     std::map<std::string, std::optional<std::filesystem::path>> unreadable_;
 };
 

@@ -33,7 +33,7 @@ void Object::refreshActivity() {
 }
 
 void Object::markActivity(std::vector<Behaviour*>& affected) {
-    const bool active = activeSelf_ && parent_ && parent_->activeInHierarchy_;
+    const bool active = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : isRoot_);
     if (std::exchange(activeInHierarchy_, active) == active) return;
     for (const auto& component : components_) affected.push_back(component.get());
     for (const auto& child : children_) child->markActivity(affected);
@@ -49,7 +49,8 @@ bool Object::isWithin(const Object& ancestor) const {
 }
 
 std::string Object::path() const {
-    return parent_ && !parent_->path().empty() ? parent_->path() + "/" + name : name;
+    const std::string above = parent_ ? parent_->path() : "";
+    return above.empty() ? name : above + "/" + name;
 }
 
 Object* Object::child(int index) const {

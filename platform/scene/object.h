@@ -123,7 +123,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Behaviour>> components_;
-    bool activeSelf_ = true, activeInHierarchy_ = false;
+    bool activeSelf_ = true, activeInHierarchy_ = false, isRoot_ = false;
 };
 
 }  // namespace platform

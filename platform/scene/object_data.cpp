@@ -9,8 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxTemplateDepth = 16;
-
 void ownFields(Fields& f, Object& object) {
     Rect& rect = object.rect;
     bool active = object.activeSelf();
@@ -86,19 +84,19 @@ public:
     explicit Builder(ArchiveContext context) : context_(context) {}
 
     std::unique_ptr<Object> build(Json node, std::string file, const std::string& parentPath = "",
-                                  int depth = 0) {
+                                  std::vector<std::string> within = {}) {
         auto object = std::make_unique<Object>("");
         if (node.contains("name") && node["name"].is_string()) object->name = node["name"];
         const std::string path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
         try {
-            while (node.contains("template")) file = applyTemplate(node, ++depth);
+            while (node.contains("template")) file = applyTemplate(node, within);
             Fields f({node, context_});
             ownFields(f, *object);
             const auto components = f.member("components"), children = f.member("children");
             f.finish();
             if (components) addComponents(*object, components->node(), file);
             for (size_t i = 0, size = children ? children->list(0) : 0; i < size; ++i) {
-                auto child = build(std::move(children->item(i).node()), file, path, depth);
+                auto child = build(std::move(children->item(i).node()), file, path, within);
                 if (child) object->adopt(std::move(child));
             }
             return object;
@@ -131,10 +129,13 @@ private:
         std::string file;
     };
 
-    std::string applyTemplate(Json& node, int depth) {
+    std::string applyTemplate(Json& node, std::vector<std::string>& within) {
         std::string path;
         Fields({node, context_})("template", path);
-        if (depth > kMaxTemplateDepth) throw DataError("the template " + path + " includes itself");
+        // Twice is fine: a panel may be given a second panel as a child.
+        if (std::ranges::count(within, path) == 2)
+            throw DataError("the template " + path + " includes itself");
+        within.push_back(path);
         const Json* base = Resources::get().json(path);
         if (!base || !base->is_object()) throw DataError("no usable template " + path);
         node.erase("template");

@@ -4,28 +4,27 @@
 
 namespace platform {
 
-Scene::Scene() : root_(std::make_unique<Object>("")) { root_->activeInHierarchy_ = true; }
+Scene::Scene() { plant(nullptr); }
 Scene::~Scene() { close(); }
 
 void Scene::open(int index) {
     close();
     index_ = index;
-    if (auto loaded = buildFromResource("scenes/" + std::to_string(index))) root_ = std::move(loaded);
-    root_->name.clear();
-    root_->activeInHierarchy_ = true;
-
-    // The whole scene stands before the first creation step runs.
-    std::vector<Behaviour*> waking;
-    for (Object* object : root_->children()) object->markActivity(waking);
-    for (Behaviour* behaviour : waking) behaviour->followObject();
+    plant(buildFromResource("scenes/" + std::to_string(index)));
     startNewcomers();
 }
 
+// The whole scene stands before the first creation step runs.
+void Scene::plant(std::unique_ptr<Object> root) {
+    root_ = root ? std::move(root) : std::make_unique<Object>("");
+    root_->name.clear();
+    root_->activeSelf_ = root_->isRoot_ = true;
+    root_->refreshActivity();
+}
+
 void Scene::close() {
-    while (root_->childCount() > 0) {
-        root_->destroyChildren();
-        destroyDoomed();
-    }
+    doomed_ = {root_.get(), &standIns_};
+    destroyDoomed();
     standIns_.children_.clear();
 }
 
@@ -67,11 +66,15 @@ void Scene::step(void (Behaviour::*callback)()) {
 // Nothing is freed until every destruction step has run, so those steps can still reach one another.
 void Scene::destroyDoomed() {
     if (doomed_.empty()) return;
-    for (size_t i = 0; i < doomed_.size(); ++i) {
-        Object* object = doomed_[i];
-        if (!object) continue;
-        object->setActive(false);
-        runDestroySteps(*object);
+    // A step may doom more objects, or move one into a branch that has had its turn.
+    for (bool anyRan = true; std::exchange(anyRan, false);) {
+        for (size_t i = 0; i < doomed_.size(); ++i) {
+            Object* object = doomed_[i];
+            if (!object) continue;
+            anyRan |= object->activeSelf();
+            object->setActive(false);
+            anyRan |= runDestroySteps(*object);
+        }
     }
     const auto destroyed = [](Behaviour* behaviour) { return behaviour->destroyed_; };
     std::erase_if(behaviours_, destroyed);
@@ -81,12 +84,16 @@ void Scene::destroyDoomed() {
     }
 }
 
-void Scene::runDestroySteps(Object& object) {
+bool Scene::runDestroySteps(Object& object) {
+    bool anyRan = false;
     for (size_t i = 0; i < object.components().size(); ++i) {
         Behaviour& behaviour = *object.components()[i];
-        if (!std::exchange(behaviour.destroyed_, true) && behaviour.created_) behaviour.onDestroy();
+        if (!behaviour.created_ || std::exchange(behaviour.destroyed_, true)) continue;
+        behaviour.onDestroy();
+        anyRan = true;
     }
-    for (Object* child : object.children()) runDestroySteps(*child);
+    for (Object* child : object.children()) anyRan |= runDestroySteps(*child);
+    return anyRan;
 }
 
 Object* instantiate(const std::string& path, Object& parent) {

@@ -39,7 +39,6 @@ public:
     void update() { step(&Behaviour::onUpdate); }
     void lateUpdate() { step(&Behaviour::onLateUpdate); }
     void endFrame();
-    void close();
 
 private:
     friend class Behaviour;
@@ -48,6 +47,8 @@ private:
         int index, framesLeft;
     };
 
+    void plant(std::unique_ptr<Object> root);
+    void close();
     void enlist(Behaviour& behaviour);
     void destroyLater(Object& object) { doomed_.push_back(&object); }
     Object& standIn(const std::string& name);
@@ -55,7 +56,7 @@ private:
     void startNewcomers();
     void step(void (Behaviour::*callback)());
     void destroyDoomed();
-    static void runDestroySteps(Object& object);
+    static bool runDestroySteps(Object& object);
 
     std::unique_ptr<Object> root_;
     Object standIns_{""};

@@ -50,13 +50,12 @@ std::vector<Token> tokenize(std::string_view text) {
 }
 
 StyledCharacter restyled(StyledCharacter style, const Token& token) {
-    constexpr int kLargest = 500;
     if (token.tag == "b") {
         style.bold = true;
     } else if (const auto color = Color::parse(token.value); color && token.tag == "color") {
         style.color = color;
     } else if (const int size = parseInt(token.value).value_or(0); size > 0 && token.tag == "size") {
-        style.size = std::min(size, kLargest);
+        style.size = std::min(size, kLargestText);
     } else {
         Log::fault("unknown " + std::string(token.tag) + " in " + std::string(token.source));
     }

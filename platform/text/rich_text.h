@@ -8,6 +8,8 @@
 
 namespace platform {
 
+constexpr int kLargestText = 500;
+
 struct StyledCharacter {
     char32_t code = 0;
     std::optional<Color> color;  // None: the label's own.

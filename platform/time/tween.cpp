@@ -48,6 +48,17 @@ struct Tween::State {
     int loopsDone = 0, restarts = 0;
     bool finished = false, killed = false, inChain = false;
 
+    // By value: a callback may replace itself.
+    static void call(std::function<void()> callback) {
+        if (callback) callback();
+    }
+
+    template <class Test>
+    void killWhere(const Test& matches) {
+        killed |= matches(*this);
+        for (const Step& step : steps) step.tween->killWhere(matches);
+    }
+
     bool gone() const { return killed || !target; }
     double length() const { return delay + duration * std::max(loops, 1); }
     bool backwards(int loop) const { return mode == LoopMode::Yoyo && loop % 2 == 1; }
@@ -72,10 +83,11 @@ struct Tween::State {
             if (interrupted()) return;
             ++loopsDone;
             finished = loopsDone == loops || duration <= 0;
-            if (onLoop) onLoop();
+            call(onLoop);
             if (interrupted()) return;
-            if (finished) return onComplete ? onComplete() : void();
+            if (finished) return call(onComplete);
             for (const Step& step : steps) step.tween->rewind();
+            if (mode == LoopMode::Restart) pose(0);
         }
         show(std::max(played - duration * loopsDone, 0.0));
     }
@@ -196,19 +208,17 @@ void Tween::restart() const {
 }
 
 void Tweens::kill(const Tracked& target) {
-    for (const Tween& tween : all_) {
-        if (tween.state_->target == &target) tween.kill();
-    }
+    for (const Tween& tween : all_)
+        tween.state_->killWhere([&](const auto& state) { return state.target == &target; });
 }
 
 void Tweens::kill(const std::string& id) {
-    for (const Tween& tween : all_) {
-        if (tween.state_->id == id) tween.kill();
-    }
+    for (const Tween& tween : all_)
+        tween.state_->killWhere([&](const auto& state) { return state.id == id; });
 }
 
 void Tweens::restart(const std::string& id) {
-    for (const Tween& tween : all_) {
+    for (const Tween& tween : std::vector(all_)) {
         if (tween.state_->id == id) tween.restart();
     }
 }

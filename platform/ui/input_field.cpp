@@ -4,7 +4,6 @@
 #include "platform/device/input.h"
 #include "platform/device/window.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
 
 namespace platform {
@@ -58,11 +57,10 @@ void InputField::press(const std::string& key) {
     if (key == "Home") caret_ = 0;
     if (key == "End") caret_ = text_.size();
     if (key == "Return" || key == "Keypad Enter" || key == "Escape") endEdit();
-    if (key == Input::kLeftClick && !frameOf(object()).contains(Pointer::get().position())) endEdit();
 }
 
 void InputField::endEdit() {
-    editing_ = false;
+    if (!std::exchange(editing_, false)) return;
     Window::get().endTextInput();
     onEndEdit(text_);
 }

@@ -14,6 +14,7 @@ public:
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
     bool editing() const { return editing_; }
+    void endEdit();
 
     void fields(Fields& f) override;
     void arrange() override;
@@ -25,7 +26,6 @@ private:
     void onDisable() override;
     void insert(std::string_view typed);
     void press(const std::string& key);
-    void endEdit();
 
     std::string text_;
     size_t caret_ = 0;  // A byte offset, always between characters.

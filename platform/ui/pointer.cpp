@@ -2,7 +2,9 @@
 
 #include "platform/base/containers.h"
 #include "platform/device/input.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/input_field.h"
 
 namespace platform {
 namespace {
@@ -43,6 +45,10 @@ void Pointer::press() {
     pressedAt_ = position_;
     dragOffered_ = false;
     pressed_ = hitTest(position_);
+    // Before anything else hears of the press, so that an OK button finds the edit ended.
+    for (InputField* field : Scene::get().all<InputField>()) {
+        if (!pressed_ || !pressed_->isWithin(field->object())) field->endEdit();
+    }
     holder_ = bubble(pressed_, &Behaviour::onPointerDown, {position_});
 }
 

@@ -8,6 +8,8 @@ void Text::fields(Fields& f) {
     Graphic::fields(f);
     f("text", text);
     f("size", size);
+    if (size < 1 || size > kLargestText)
+        throw DataError("size: must lie between 1 and " + std::to_string(kLargestText));
     f("align", align, {"left", "center", "right"});
     f("valign", valign, {"bottom", "middle", "top"});
     f("overflow", overflow, {"shrink", "clip", "spill"});

@@ -86,9 +86,10 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
         return run.dump();
     };
     int number = 0;
-    for (const std::string& broken : {good.substr(0, good.size() / 2), std::string("\x89PNG"),
-                                      edited("/fishnum", "seven"), edited("/heroincity/3/Weapon/ATK", "x"),
-                                      edited("/storyGOS/1/components", 5), edited("/fmb", nullptr)}) {
+    for (const std::string& broken :
+         {good.substr(0, good.size() / 2), std::string("\x89PNG"), edited("/fishnum", "seven"),
+          edited("/heroincity/3/Weapon/ATK", "x"), edited("/storyGOS/1/components", 5),
+          edited("/fmb", nullptr), edited("/heroincity/2", nullptr)}) {
         user.write(savecontrol::kRunFile, broken);
         const auto kept = user / ("myFile.es3.unreadable-" + std::to_string(++number));
         Game game(options);
@@ -105,6 +106,7 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
 
 TEST_F(RunSave, ABrokenGlobalFileGivesTheDefaultsAndANotice) {
     user.write("SaveFile.es3", R"({"boughtpower": [["1", 50], ["2")");
+    Game({.scene = 0, .userFolder = user.path()}).click("gate/yinsi/disagree");  // Found, but not yet told.
     Game game(options);
     game.frames();
     EXPECT_EQ(keeper().boughtpower,

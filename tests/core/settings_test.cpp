@@ -76,11 +76,14 @@ TEST_F(Settings, OverTheGameTheyPauseItOnceHoweverTheyAreClosed) {
     }
 }
 
-TEST_F(Settings, AResolutionKeepsTheWindowModeAsItIs) {
+TEST_F(Settings, AResolutionKeepsTheWindowModeAndBothAreRemembered) {
     open();
     for (const auto& [full, index, width] : {std::tuple(false, 3, 1366), {true, 2, 1600}}) {
         if (full) game.click(view + "isfullscreen");
         choose("fenbianlv", index);
+        EXPECT_EQ(std::pair(window.fullScreen(), window.rect().width()), std::pair(full, width));
+        window.setResolution(1280, 720, false);
+        mainsetting::restoreWindow();
         EXPECT_EQ(std::pair(window.fullScreen(), window.rect().width()), std::pair(full, width));
     }
 }
@@ -121,6 +124,21 @@ TEST_F(Settings, AudioCodes) {
         Game::days().ismute = mute;
         Game::send(AreaCode::Audio, code, payload);
         EXPECT_EQ(Strings(started.begin() + before, started.end()), clips);
+    }
+}
+
+TEST_F(Settings, ALanguageChangeCostsTheDayOnlyIfThePlayerAgrees) {
+    game.startRun();
+    const std::string apply =
+        "click mainC/settingpage/closesave1\nwait 0.2 real\nclick gameC/choicereminder/";
+    for (const auto& [closing, language] :
+         {std::pair<std::string, int>("key Esc", 1), {apply + "cancel", 1}, {apply + "ok", 2}}) {
+        game.click("gameC/setting");
+        choose("Languagechange", 1);
+        game.script(closing);
+        EXPECT_EQ(std::pair(gamedata::nowlanguage, game.shows("gameC")), std::pair(language, language == 1))
+            << closing;
+        EXPECT_FALSE(savecontrol::Instance->isLanguagechange);
     }
 }
 

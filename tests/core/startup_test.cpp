@@ -119,4 +119,16 @@ TEST(Playthrough, TheLoginResultCanBeChosenOnTheCommandLine) {
     EXPECT_EQ(runExecutable(user, "--login-result 1200 --script script").status, 0);
 }
 
+TEST(Playthrough, AMainSceneThatLostAControllerEndsWithAMessage) {
+    TempFolder user;
+    std::filesystem::copy(EMBERFOLD_SOURCE_DIR "/data", user / "data",
+                          std::filesystem::copy_options::recursive);
+    user.write("data/UI/dropdown.json", "{");
+    user.write("SaveFile.es3", R"({"yinsiagree": true})");
+    const CommandResult result = runExecutable(user, "--data data --seconds 1");
+    EXPECT_EQ(result.status, 1) << result.output;
+    for (const char* part : {"UI/dropdown.json", "cannot go on"})
+        EXPECT_NE(result.output.find(part), std::string::npos);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 #include "platform/base/containers.h"
 #include "platform/data/files.h"
@@ -154,6 +155,17 @@ TEST_F(Saves, LoadingAMissingKeyIsReportedAndHarmsNothing) {
     EXPECT_FALSE(SaveStore::load("cash", cash));
     EXPECT_EQ(game.logged("has no key cash"), 1);
     EXPECT_EQ(stored<int>("day"), 3);
+}
+
+TEST_F(Saves, TwoCopiesOfTheGameNeverLeaveHalfAFile) {
+    const auto saveOften = [this](char filler) {
+        for (int i = 0; i < 40; ++i) {
+            EXPECT_FALSE(replaceFile(user / "run", std::string(50000, filler)));
+            EXPECT_EQ(readFile(user / "run").value_or("").size(), 50000u);
+        }
+    };
+    const std::jthread other(saveOften, 'a');
+    saveOften('b');
 }
 
 }  // namespace

@@ -147,4 +147,24 @@ TEST(Scene, WorldPositionsFollowTheParents) {
     EXPECT_NEAR((b.position - Vec3{2, 0, 0}).length(), 0, 1e-4);
 }
 
+TEST(Scene, WhatEndsUpInADoomedBranchIsDestroyedWithIt) {
+    struct Homing : Probe {
+        void onDisable() override { object().setParent(*other); }
+    };
+    Driver game(Driver::sceneOf(
+        R"({"name": "list"}, {"name": "hand"}, {"name": "lost", "components": {"Probe": {}}})"));
+    game.find("hand").createChild("card").add<Homing>().other = &game.find("list");
+    game.find("lost").setParent(game.find("hand").at("missing"));
+    game.root().add<Probe>();
+    game.find("list").destroy();
+    game.find("hand").destroy();
+    takeTrace();
+    game.frames(2);
+    Scene::get().load(0);
+    game.frames(2);
+    EXPECT_EQ(
+        takeTrace(),
+        "card.start .start card.destroy .disable .destroy lost.destroy lost.create lost.enable lost.start ");
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ const char* const kControls = R"(
 TEST(Script, PrintsWhatThePlayerSees) {
     Driver game(canvasOf(kControls));
     EXPECT_EQ(game.script("# hello\n\nprint \"ui/over it\"\nexpect \"ui/over it\" two\\nlines\ntree "
-                          "ui\nquit\nclick nothing"),
+                          "ui\nkey Esc # why\nquit # now\nclick nothing"),
               "two\nlines\nunder\nover it \"two\\nlines\"\nlocked\n");
 }
 

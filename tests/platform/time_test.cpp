@@ -207,4 +207,17 @@ TEST(Random, ASeedRepeatsAndRangesKeepTheirBounds) {
     EXPECT_EQ(Random::range(5, 2), 5);
 }
 
+TEST_F(Timing, ALoopingChainStartsEachRoundAfreshAndItsStepsCanBeKilled) {
+    Tween::chain(owner)
+        .append(tween::move(object, Axis::X, 10, 1).ease(Ease::Linear).id("move"))
+        .append(tween::scale(object, Vec3::all(2), 1))
+        .loops(2);
+    game.frames(150);
+    EXPECT_EQ(object.scale.x, 1);
+    Tweens::get().kill("move");
+    game.frames(120);
+    EXPECT_NEAR(object.position.x, 5, 0.01);
+    EXPECT_EQ(object.scale.x, 2);
+}
+
 }  // namespace

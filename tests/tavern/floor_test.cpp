@@ -239,4 +239,35 @@ TEST(HeroFigures, AfterALoadEveryHeroHasOneFigureWithAPortraitAndANameplate) {
     EXPECT_EQ(Game::hero(0)->thisnpc, nullptr);
 }
 
+TEST_F(Floor, TheHeroQueueCarriesOnAcrossANewDay) {
+    game.overhear(AreaCode::UI, {UIEvent::htalk});
+    for (int place : {0, 1}) sendHero(HeroEvent::hero2talk, Game::hero(place));
+    game.nextDay();
+    game.waitUntil([] { return !director().Htaingline.empty(); }, "the first call");
+    game.nextDay();
+    hurry(20);
+    EXPECT_EQ(game.heard().size(), 2u);
+}
+
+TEST_F(Floor, AStoryHeroGivesUpHisPlaceAmongTheHeroesAndIsFreeAfterHisTalk) {
+    lineUpHeroes();
+    const HeroPtr hero = Game::hero(0);
+    std::erase(Game::roster().heronochat, hero);
+    Game::send(AreaCode::hero, HeroEvent::hnormaltalk, &figureOf(hero).object());
+    EXPECT_EQ(director().Htalkline.size(), 4u);
+    director().talkcd = 3;
+    game.waitUntil([] { return director().Htalkline.empty(); }, "the others' turns");
+    EXPECT_TRUE(contains(Game::roster().heronochat, hero));
+}
+
+TEST_F(Floor, AStoryHeroWhoQuitsOnHisWayToTheCounterRefuses) {
+    Object* figure = &figureOf(Game::hero(0)).object();
+    director().activenpcs = {figure};
+    director().activeshuju[figure].storynameid = {"7", "70"};
+    game.overhear(AreaCode::story, {StoryEvent::back_refuse});
+    Game::roster().dismiss(Game::hero(0));
+    EXPECT_EQ(game.heard(), Strings{"4:303"});
+    EXPECT_TRUE(dayCanEnd());
+}
+
 }  // namespace
