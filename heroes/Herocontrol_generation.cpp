@@ -10,16 +10,6 @@ using namespace platform;
 
 namespace {
 
-int drawSerial(std::vector<int>& used) {
-    constexpr int kSerials = 999;
-    if (count(used) >= kSerials) used.clear();
-    int serial = 0;
-    do {
-        serial = Random::inclusive(1, kSerials);
-    } while (contains(used, serial));
-    return used.emplace_back(serial);
-}
-
 void rollStatsAndGear(Hero& hero, int equiptype) {
     hero.ATK = hero.DEF = 10;
     hero.SAN = 3 * hero.herolv;
@@ -50,7 +40,8 @@ bool anApplicantComes() {
 
 void Herocontrol::heroSCwithocc(Heroes& aaa, int lv, int equiptype, int occ) {
     const int nameText = occ == Hero::kWarrior ? 62 : occ == Hero::kMage ? 63 : 64;
-    const std::string name = replaced(gamedata::getuitext(nameText), "%shuliang", drawSerial(scedbianhao));
+    const std::string name =
+        replaced(gamedata::getuitext(nameText), "%shuliang", Random::unused(1, 999, scedbianhao));
     const int character = Random::range(1, 4);
     aaa.push_back(std::make_shared<Hero>(name, lv, occ, character, heroab()));
     rollStatsAndGear(*aaa.back(), equiptype);

@@ -9,16 +9,13 @@ using namespace platform;
 
 namespace {
 
-void sendToBoard(const HeroPtr& hero) {
-    if (!contains(npcmoveControl::Instance->cheakinghero, hero))
-        MsgCenter::Dispatch(AreaCode::hero, HeroEvent::hero_cheakboard, hero);
-}
-
 // True once the posted price has met his ask. Mind the order of the factors: it decides the rounding.
 bool haggle(const HeroPtr& hero, const EventPtr& bounty, Quote& quote) {
+    const npcmoveControl& director = *npcmoveControl::Instance;
     const int offer = bounty->thisBaojia, floor = static_cast<int>(quote.floor);
     const float monster = std::max(bounty->Monlvl, 1), level = hero->herolv;
-    if (bounty->storyhero == hero && hero->thisnpc && !bounty->pricetalks.contains(hero)) sendToBoard(hero);
+    if (bounty->storyhero == hero && hero->thisnpc && !bounty->pricetalks.contains(hero))
+        director.callToBoard(hero);
     if (bounty->dealheros.contains(hero) || storycontrol::Instance->belowGuildRate(*bounty, offer))
         return false;
     if (static_cast<int>(quote.ask) <= floor || quote.floor * 0.95 >= quote.seen) return false;
@@ -30,11 +27,11 @@ bool haggle(const HeroPtr& hero, const EventPtr& bounty, Quote& quote) {
     const float margin = hero->changEwai * (hero->price_change * monster * 100 * 2) * level / monster;
     if (offer < floor || offer < ask - static_cast<int>(margin)) return false;
     if (!contains(hero->hastalk, bounty)) {
-        sendToBoard(hero);
+        director.callToBoard(hero);
         hero->hastalk.push_back(bounty);
     }
     if (offer < ask) return false;
-    sendToBoard(hero);
+    director.callToBoard(hero);
     XSEvent::dengpaoHero(hero);
     return true;
 }

@@ -71,8 +71,7 @@ void XSEvent::quote(const HeroPtr& hero, const EventPtr& bounty) {
     removeFirst(hero->hastalk, bounty);
     if (bounty->thisBaojia < static_cast<int>(known.ask)) return;
     dengpaoHero(hero);
-    if (!contains(npcmoveControl::Instance->cheakinghero, hero))
-        Dispatch(AreaCode::hero, HeroEvent::hero_cheakboard, hero);
+    npcmoveControl::Instance->callToBoard(hero);
 }
 
 void XSEvent::callHeroesTo(const GuardEvent& bounty) {

@@ -13,16 +13,6 @@ using namespace platform;
 
 REGISTER_BEHAVIOUR(storycontrol);
 
-namespace {
-
-const Strings* rowWithId(const Table& table, const std::string& id) {
-    const auto rows = dataRows(table);
-    const auto found = std::ranges::find(rows, id, [](const Strings& row) { return row[0]; });
-    return found == rows.end() ? nullptr : &*found;
-}
-
-}  // namespace
-
 void storycontrol::onStart() { SaveStore::loadIfPresent("metastory", metastory); }
 
 void storycontrol::endchuli(int neirongid) {
@@ -44,8 +34,8 @@ Sequence storycontrol::realend(int neirongid) {
 }
 
 void storycontrol::idstorypro(const std::string& id, int day) {
-    const Strings* row = rowWithId(gamedata::storypool, id);
-    const Strings* first = row ? rowWithId(gamedata::storyAll, cell(*row, 2)) : nullptr;
+    const Strings* row = findRow(gamedata::storypool, id);
+    const Strings* first = row ? findRow(gamedata::storyAll, cell(*row, 2)) : nullptr;
     if (!first) return;
     const Strings& keys = gamedata::storyAll[1];
     const int delay = parseInt(cell(*first, std::ranges::find(keys, "daydelay") - keys.begin())).value_or(0);
@@ -69,7 +59,7 @@ StoryPtr storycontrol::npcstoryback(const NpcPtr& aa) const {
 }
 
 void storycontrol::openTalk(const std::string& id, const Strings& nameid, int code) {
-    const Strings* row = rowWithId(gamedata::chatdia, id);
+    const Strings* row = findRow(gamedata::chatdia, id);
     if (!row) {
         // Play is already paused for this talk, and no panel would ever end it.
         Log::line("no conversation " + id);

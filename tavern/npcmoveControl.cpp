@@ -100,13 +100,17 @@ void npcmoveControl::handleHero(int eventCode, const HeroPtr& hero) {
     }
 }
 
+void npcmoveControl::callToBoard(const HeroPtr& hero) const {
+    if (!contains(cheakinghero, hero)) Dispatch(AreaCode::hero, HeroEvent::hero_cheakboard, hero);
+}
+
 void npcmoveControl::sendToBoard(const HeroPtr& hero, SingleNPC& figure) {
     const Herocontrol& roster = *Herocontrol::Instance;
     if (XSEvent::Instance->xsnotsend.empty() || !contains(roster.heronochat, hero)) return;
     if (hero->gotalking || contains(roster.Herohvjob, hero) || figure.movetype == MoveType::die) return;
     figure.movetype = MoveType::none;
     figure.changetypewalk(Heroinstl::boardplace(), MoveType::check);
-    if (!contains(cheakinghero, hero)) cheakinghero.push_back(hero);
+    cheakinghero.push_back(hero);
 }
 
 SingleNPC* npcmoveControl::sccharacter(Vec3 pos, const std::string& npctype, const std::string& daxiao,

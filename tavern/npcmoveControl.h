@@ -50,6 +50,8 @@ public:
                            const std::string& age, const platform::Sprite& htex,
                            const platform::Sprite& btext, const NpcPtr& nnpc);
 
+    // Tells a hero to read the board, unless he is at it already.
+    void callToBoard(const HeroPtr& hero) const;
     // In a queue, or called from one.
     bool expects(platform::Object* figure) const;
     // Takes a figure out of every queue and lets the others move on.

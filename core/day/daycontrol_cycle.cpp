@@ -72,14 +72,7 @@ void daycontrol::issueDecree() {
     if (nowZhengling == 108) gamedata::foodprice += 1;
 }
 
-int daycontrol::randomZL() {
-    if (Zhenglingsced.size() >= 9) Zhenglingsced.clear();  // Or the draw would never end.
-    int decree = 0;
-    do {
-        decree = Random::inclusive(100, 108);
-    } while (contains(Zhenglingsced, decree));
-    return Zhenglingsced.emplace_back(decree);
-}
+int daycontrol::randomZL() { return Random::unused(100, 108, Zhenglingsced); }
 
 void daycontrol::jixiaochange(int a) {
     dayjixiao = a == 0 ? 0 : dayjixiao + a;

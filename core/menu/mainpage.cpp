@@ -127,7 +127,7 @@ void mainpage::showbtn() {
         savecontrol::Instance->markTutorialOffered();
     }
     // Or a quick click could start a second run on top of the tutorial.
-    if (daycontrol::Instance->istutorial) setShown({"btnview", "flyshopbtn", "gonggao"}, false);
+    if (daycontrol::Instance->istutorial) hideButtons();
 }
 
 bool mainpage::mayContinue() {

@@ -58,6 +58,7 @@ private:
     platform::Sequence openCredits();
     platform::Sequence kaishinewturn(float nnum);
     platform::Sequence loadddd();
+    void hideButtons() { setShown({"btnview", "flyshopbtn", "gonggao"}, false); }
     void handOver();
     void playEnding(int id);
     void setShown(std::initializer_list<const char*> children, bool shown);

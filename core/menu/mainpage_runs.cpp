@@ -77,7 +77,7 @@ void mainpage::startnewgame() {
     object().at<Text>("startshow/zhixian").text = gamedata::getuitext(1410);
     object().at<Text>("startshow/startgame").text = gamedata::getuitext(1411);
     setShown({"startshow"}, true);
-    setShown({"btnview", "flyshopbtn", "gonggao"}, false);
+    hideButtons();
     run(kaishinewturn(5));
 }
 
@@ -95,7 +95,7 @@ Sequence mainpage::kaishinewturn(float nnum) {
 
 void mainpage::loadgame() {
     setShown({"tishi"}, true);
-    setShown({"btnview", "flyshopbtn", "gonggao"}, false);
+    hideButtons();
     Dispatch(AreaCode::Audio, AudioEvent::audio_bell, 1);
     run(loadddd());
 }

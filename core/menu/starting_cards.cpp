@@ -67,10 +67,7 @@ const std::array<DelChoose, 9> chooseones{Change_rich,   Change_GT,      Change_
 StartingCard dealStartingCard() {
     const int blessings = Random::inclusive(1, 2), burdens = Random::inclusive(1, 2);
     std::vector<int> drawn;
-    while (count(drawn) < blessings + burdens) {
-        const int index = Random::range(0, count(chooseones));
-        if (!contains(drawn, index)) drawn.push_back(index);
-    }
+    while (count(drawn) < blessings + burdens) Random::unused(0, count(chooseones) - 1, drawn);
 
     StartingCard card;
     for (const auto& [good, heading, modifiers] : {std::tuple(true, 140, blessings), {false, 142, burdens}}) {

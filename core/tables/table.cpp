@@ -17,3 +17,10 @@ const Strings* findRow(const Table& table, int id) {
     }
     return nullptr;
 }
+
+const Strings* findRow(const Table& table, const std::string& id) {
+    for (const Strings& row : dataRows(table)) {
+        if (cell(row, 0) == id) return &row;
+    }
+    return nullptr;
+}

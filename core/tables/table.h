@@ -13,3 +13,4 @@ std::span<const Strings> dataRows(const Table& table);
 const std::string& cell(const Strings& row, size_t column);
 // The first data row with this id in its first cell.
 const Strings* findRow(const Table& table, int id);
+const Strings* findRow(const Table& table, const std::string& id);

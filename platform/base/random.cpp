@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "platform/base/containers.h"
+
 namespace platform::Random {
 namespace {
 
@@ -19,5 +21,14 @@ void seed(uint64_t value) { source.seed(value); }
 int range(int low, int high) { return among(low, int64_t{high} - low); }
 int inclusive(int low, int high) { return among(low, int64_t{high} - low + 1); }
 float real(float low, float high) { return low + (high - low) * (source() >> 40) / float{1 << 24}; }
+
+int unused(int low, int high, std::vector<int>& used) {
+    if (count(used) > high - low) used.clear();
+    int number = 0;
+    do {
+        number = inclusive(low, high);
+    } while (contains(used, number));
+    return used.emplace_back(number);
+}
 
 }  // namespace platform::Random
