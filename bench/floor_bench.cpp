@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "quests/XSEvent.h"
-#include "tavern/Heroinstl.h"
+#include "quests/board/XSEvent.h"
+#include "tavern/floor/Heroinstl.h"
 #include "tests/support/floor.h"
 #include "tests/support/records.h"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/tables/csvC.h"
+#include "core/ground/tables/csvC.h"
 #include "tests/support/driver.h"
 
 namespace {

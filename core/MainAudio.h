@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "platform/device/audio_source.h"
 
 // Plays the music and the three short sounds, and holds the volume.

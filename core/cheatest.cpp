@@ -1,8 +1,8 @@
 #include "core/cheatest.h"
 
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
-#include "family/Familycontrol.h"
+#include "core/ground/gamedata.h"
+#include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipcontrol.h"
 #include "platform/base/random.h"
@@ -10,10 +10,10 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/world/camera.h"
-#include "quests/Eventcontrol.h"
-#include "quests/GuardEvent.h"
-#include "story/storycontrol.h"
-#include "tavern/Heroinstl.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/events/GuardEvent.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/floor/Heroinstl.h"
 
 using namespace platform;
 

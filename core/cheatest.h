@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 
 // The developers' panel: buttons that put the running game into states worth testing.
 class cheatest : public UIBase {

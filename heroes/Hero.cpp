@@ -1,9 +1,9 @@
 #include "heroes/Hero.h"
 
 #include "platform/base/random.h"
-#include "quests/GuardEvent.h"
-#include "tavern/SingleNPC.h"
-#include "tavern/singlehero.h"
+#include "quests/events/GuardEvent.h"
+#include "tavern/floor/SingleNPC.h"
+#include "tavern/floor/singlehero.h"
 
 using namespace platform;
 

@@ -4,8 +4,8 @@
 #include "heroes/Hero_topview.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
-#include "tavern/Heroinstl.h"
-#include "tavern/singlehero.h"
+#include "tavern/floor/Heroinstl.h"
+#include "tavern/floor/singlehero.h"
 
 using namespace platform;
 

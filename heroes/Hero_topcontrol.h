@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 
 // Owns the nameplates, one for each hero figure.
 class Hero_topcontrol : public UIBase {

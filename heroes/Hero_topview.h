@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "platform/world/camera.h"
 
 // One nameplate, which keeps itself above its figure.

@@ -1,16 +1,16 @@
 #include "heroes/Herocontrol.h"
 
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/draw/render_target.h"
-#include "quests/Eventcontrol.h"
-#include "quests/XSEvent.h"
-#include "quests/biandui.h"
-#include "quests/xsresult.h"
-#include "story/triggers.h"
-#include "tavern/Heroinstl.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/board/XSEvent.h"
+#include "quests/party/biandui.h"
+#include "quests/party/xsresult.h"
+#include "story/runtime/triggers.h"
+#include "tavern/floor/Heroinstl.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "heroes/Hero.h"
 
 namespace platform {

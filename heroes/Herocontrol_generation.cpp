@@ -1,10 +1,10 @@
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipcontrol.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
-#include "story/npc.h"
-#include "story/storycontrol.h"
+#include "story/runtime/npc.h"
+#include "story/runtime/storycontrol.h"
 
 using namespace platform;
 

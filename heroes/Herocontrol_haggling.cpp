@@ -1,9 +1,9 @@
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "heroes/Herocontrol.h"
-#include "quests/GuardEvent.h"
-#include "quests/XSEvent.h"
-#include "story/storycontrol.h"
-#include "tavern/npcmoveControl.h"
+#include "quests/events/GuardEvent.h"
+#include "quests/board/XSEvent.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/floor/npcmoveControl.h"
 
 using namespace platform;
 

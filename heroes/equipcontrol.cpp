@@ -1,7 +1,7 @@
 #include "heroes/equipcontrol.h"
 
-#include "core/gamedata.h"
-#include "core/unbuilt.h"
+#include "core/ground/gamedata.h"
+#include "core/ground/unbuilt.h"
 #include "platform/base/random.h"
 
 using namespace platform;

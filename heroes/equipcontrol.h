@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "heroes/equipment.h"
 
 // Makes every item, and owns the shop's stock and the storehouse.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records.h"
+#include "core/ground/records.h"
 #include "platform/base/containers.h"
 #include "platform/data/archive.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 
 // The small portrait that says there is news about a hero. A click opens his details.
 class heroicontips : public UIBase {

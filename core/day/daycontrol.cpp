@@ -2,14 +2,14 @@
 
 #include "core/cheatest.h"
 #include "core/day/dayhero.h"
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "core/hud/panelcontrol.h"
 #include "core/save/savecontrol.h"
 #include "platform/time/tweens.h"
-#include "quests/Eventcontrol.h"
-#include "quests/biandui.h"
-#include "story/storycontrol.h"
-#include "story/triggers.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/party/biandui.h"
+#include "story/runtime/storycontrol.h"
+#include "story/runtime/triggers.h"
 
 using namespace platform;
 

@@ -1,10 +1,10 @@
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
-#include "family/Familycontrol.h"
+#include "core/ground/gamedata.h"
+#include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
 #include "platform/base/strings.h"
-#include "quests/xsresult.h"
-#include "story/factioncontrol.h"
+#include "quests/party/xsresult.h"
+#include "story/runtime/factioncontrol.h"
 
 using namespace platform;
 

@@ -1,15 +1,15 @@
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "core/hud/panelcontrol.h"
 #include "core/sky/skymastercontrol.h"
-#include "family/Familycontrol.h"
+#include "family/home/Familycontrol.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
-#include "quests/Eventcontrol.h"
-#include "quests/GuardEvent.h"
-#include "quests/themail.h"
-#include "story/storycontrol.h"
-#include "tavern/npcmoveControl.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/events/GuardEvent.h"
+#include "quests/events/themail.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/floor/npcmoveControl.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 
 // The day-end panel of applicants. So far only the flag that an ending sets on it.
 class dayhero : public UIBase {

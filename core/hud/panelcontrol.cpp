@@ -1,10 +1,10 @@
 #include "core/hud/panelcontrol.h"
 
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "core/hud/popups.h"
-#include "core/unbuilt.h"
+#include "core/ground/unbuilt.h"
 #include "platform/ui/button.h"
-#include "tavern/Diacontrol.h"
+#include "tavern/counter/Diacontrol.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <variant>
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "core/hud/Choiceminder.h"
 #include "platform/device/audio_source.h"
 #include "platform/ui/input_field.h"

@@ -1,13 +1,13 @@
 #include "core/day/daycontrol.h"
 #include "core/hud/panelcontrol.h"
 #include "platform/time/tweens.h"
-#include "quests/Eventcontrol.h"
-#include "quests/GuardEvent.h"
-#include "quests/XSEvent.h"
-#include "quests/dragbianqian.h"
-#include "story/storycontrol.h"
-#include "tavern/Heroinstl.h"
-#include "tavern/npcmoveControl.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/events/GuardEvent.h"
+#include "quests/board/XSEvent.h"
+#include "quests/board/dragbianqian.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/floor/Heroinstl.h"
+#include "tavern/floor/npcmoveControl.h"
 
 using namespace platform;
 

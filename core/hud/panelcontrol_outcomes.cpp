@@ -1,9 +1,9 @@
 #include "core/hud/panelcontrol.h"
-#include "family/goingfishing.h"
-#include "quests/GuardEvent.h"
-#include "quests/biandui.h"
-#include "story/storycontrol.h"
-#include "tavern/SingleNPC.h"
+#include "family/fishing/goingfishing.h"
+#include "quests/events/GuardEvent.h"
+#include "quests/party/biandui.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/floor/SingleNPC.h"
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 
 #include "heroes/Herocontrol.h"
 #include "platform/base/strings.h"
-#include "quests/XSEvent.h"
+#include "quests/board/XSEvent.h"
 
 using namespace platform;
 

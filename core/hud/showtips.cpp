@@ -1,7 +1,7 @@
 #include "core/hud/showtips.h"
 
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "platform/base/strings.h"
 
 using namespace platform;

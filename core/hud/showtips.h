@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 
 // Shows its child "tips" while it is held down.
 class showtips : public UIBase {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "platform/ui/video_player.h"
 #include "platform/world/material.h"
 

@@ -1,11 +1,11 @@
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "core/menu/mainpage.h"
 #include "core/menu/press_effects.h"
 #include "core/menu/zhuxianbtn.h"
 #include "platform/base/strings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "story/storycontrol.h"
+#include "story/runtime/storycontrol.h"
 
 using namespace platform;
 

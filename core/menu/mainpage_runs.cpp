@@ -1,16 +1,16 @@
 #include "core/cheatest.h"
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "core/menu/mainpage.h"
 #include "core/save/savecontrol.h"
-#include "family/Familycontrol.h"
+#include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
 #include "platform/data/save_store.h"
 #include "platform/time/tweens.h"
-#include "quests/Eventcontrol.h"
-#include "story/factioncontrol.h"
-#include "story/storycontrol.h"
-#include "tavern/Tavern.h"
+#include "quests/events/Eventcontrol.h"
+#include "story/runtime/factioncontrol.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/counter/Tavern.h"
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 
 #include "core/MainAudio.h"
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "core/save/savecontrol.h"
 #include "core/sky/skymastercontrol.h"
 #include "platform/data/save_store.h"

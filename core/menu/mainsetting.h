@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"

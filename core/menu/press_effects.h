@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 
 // What a button does to itself while it is held down.
 template <class Base>

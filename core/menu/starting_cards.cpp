@@ -1,7 +1,7 @@
 #include "core/menu/starting_cards.h"
 
-#include "core/gamedata.h"
-#include "family/Familycontrol.h"
+#include "core/ground/gamedata.h"
+#include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
 #include "platform/base/random.h"
 

@@ -1,6 +1,6 @@
 #include "core/menu/zhuxianbtn.h"
 
-#include "core/tables/Text_bendihua.h"
+#include "core/ground/tables/Text_bendihua.h"
 
 REGISTER_BEHAVIOUR(zhuxianbtn);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 
 // One ending on the story-progress page. The text id of its "tips" label says which.
 class zhuxianbtn : public UIBase {

@@ -1,16 +1,16 @@
 #include "core/save/run_keys.h"
 
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
-#include "family/Familycontrol.h"
-#include "family/familyui.h"
-#include "family/goingfishing.h"
+#include "core/ground/gamedata.h"
+#include "family/home/Familycontrol.h"
+#include "family/home/familyui.h"
+#include "family/fishing/goingfishing.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipcontrol.h"
-#include "quests/Eventcontrol.h"
-#include "story/factioncontrol.h"
-#include "story/storycontrol.h"
-#include "tavern/Tavern.h"
+#include "quests/events/Eventcontrol.h"
+#include "story/runtime/factioncontrol.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/counter/Tavern.h"
 
 using namespace platform;
 

@@ -1,13 +1,13 @@
 #include "core/save/savecontrol.h"
 
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "core/save/run_keys.h"
 #include "core/save/savenotice.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipcontrol.h"
 #include "platform/data/save_store.h"
-#include "story/storycontrol.h"
+#include "story/runtime/storycontrol.h"
 
 using namespace platform;
 

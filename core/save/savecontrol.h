@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "platform/data/save_file.h"
 #include "platform/ui/button.h"
 

@@ -1,5 +1,5 @@
 #include "core/MainAudio.h"
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "core/hud/panelcontrol.h"
 #include "core/menu/mainpage.h"
 #include "core/menu/mainsetting.h"

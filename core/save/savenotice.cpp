@@ -1,6 +1,6 @@
 #include "core/save/savenotice.h"
 
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "platform/base/containers.h"
 #include "platform/base/strings.h"
 #include "platform/data/save_store.h"

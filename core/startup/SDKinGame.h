@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 
 // Stops play when the platform reports that today's play time is used up.
 class SDKinGame : public UIBase {

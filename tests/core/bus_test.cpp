@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "tests/support/driver.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "core/cheatest.h"
 #include "core/sky/cloudcontrol.h"
 #include "core/sky/skymastercontrol.h"
-#include "family/Familycontrol.h"
-#include "quests/Eventcontrol.h"
-#include "quests/themail.h"
+#include "family/home/Familycontrol.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/events/themail.h"
 #include "tests/support/game.h"
 #include "tests/support/records.h"
 

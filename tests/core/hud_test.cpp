@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/hud/showheroprice.h"
-#include "family/goingfishing.h"
+#include "family/fishing/goingfishing.h"
 #include "platform/data/files.h"
-#include "quests/Eventcontrol.h"
-#include "quests/XSEvent.h"
-#include "quests/biandui.h"
-#include "quests/dragbianqian.h"
-#include "story/storycontrol.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/board/XSEvent.h"
+#include "quests/party/biandui.h"
+#include "quests/board/dragbianqian.h"
+#include "story/runtime/storycontrol.h"
 #include "tests/support/game.h"
 #include "tests/support/records.h"
 

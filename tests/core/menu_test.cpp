@@ -5,12 +5,12 @@
 #include "core/menu/mainpage.h"
 #include "core/menu/starting_cards.h"
 #include "core/save/savecontrol.h"
-#include "family/Familycontrol.h"
+#include "family/home/Familycontrol.h"
 #include "platform/base/strings.h"
 #include "platform/data/save_store.h"
 #include "platform/ui/button.h"
-#include "quests/Eventcontrol.h"
-#include "story/storycontrol.h"
+#include "quests/events/Eventcontrol.h"
+#include "story/runtime/storycontrol.h"
 #include "tests/support/game.h"
 
 using namespace platform;

@@ -2,12 +2,12 @@
 
 #include "core/day/dayhero.h"
 #include "core/save/savecontrol.h"
-#include "family/Familycontrol.h"
-#include "quests/Eventcontrol.h"
-#include "quests/biandui.h"
-#include "quests/xsresult.h"
-#include "story/factioncontrol.h"
-#include "story/storycontrol.h"
+#include "family/home/Familycontrol.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/party/biandui.h"
+#include "quests/party/xsresult.h"
+#include "story/runtime/factioncontrol.h"
+#include "story/runtime/storycontrol.h"
 #include "tests/support/game.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "heroes/equipcontrol.h"
 #include "platform/data/files.h"
 #include "platform/data/save_store.h"
-#include "story/storycontrol.h"
-#include "tavern/Tavern.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/counter/Tavern.h"
 #include "tests/support/full_run.h"
 #include "tests/support/records.h"
 

@@ -3,9 +3,9 @@
 #include <regex>
 #include <set>
 
-#include "core/gamedata.h"
-#include "core/tables/CSVReader.h"
-#include "core/tables/csvC.h"
+#include "core/ground/gamedata.h"
+#include "core/ground/tables/CSVReader.h"
+#include "core/ground/tables/csvC.h"
 #include "platform/text/rich_text.h"
 #include "tests/support/driver.h"
 

@@ -5,8 +5,8 @@
 #include "heroes/Hero_topcontrol.h"
 #include "heroes/heroicontips.h"
 #include "platform/data/files.h"
-#include "quests/XSEvent.h"
-#include "story/storycontrol.h"
+#include "quests/board/XSEvent.h"
+#include "story/runtime/storycontrol.h"
 #include "tests/support/floor.h"
 #include "tests/support/records.h"
 

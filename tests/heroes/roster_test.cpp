@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "quests/XSEvent.h"
-#include "quests/biandui.h"
-#include "quests/xsresult.h"
-#include "story/factioncontrol.h"
-#include "story/storycontrol.h"
+#include "quests/board/XSEvent.h"
+#include "quests/party/biandui.h"
+#include "quests/party/xsresult.h"
+#include "story/runtime/factioncontrol.h"
+#include "story/runtime/storycontrol.h"
 #include "tests/support/game.h"
 #include "tests/support/records.h"
 

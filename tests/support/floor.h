@@ -1,8 +1,8 @@
 #pragma once
 
-#include "story/factioncontrol.h"
-#include "tavern/npcmoveControl.h"
-#include "tavern/singlehero.h"
+#include "story/runtime/factioncontrol.h"
+#include "tavern/floor/npcmoveControl.h"
+#include "tavern/floor/singlehero.h"
 #include "tests/support/game.h"
 
 inline npcmoveControl& director() { return *npcmoveControl::Instance; }

@@ -1,13 +1,13 @@
 #include "tests/support/full_run.h"
 
-#include "family/Familycontrol.h"
-#include "family/familyui.h"
-#include "family/goingfishing.h"
+#include "family/home/Familycontrol.h"
+#include "family/home/familyui.h"
+#include "family/fishing/goingfishing.h"
 #include "heroes/equipcontrol.h"
-#include "quests/Eventcontrol.h"
-#include "story/factioncontrol.h"
-#include "story/storycontrol.h"
-#include "tavern/Tavern.h"
+#include "quests/events/Eventcontrol.h"
+#include "story/runtime/factioncontrol.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/counter/Tavern.h"
 
 namespace {
 

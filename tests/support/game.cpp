@@ -4,7 +4,7 @@
 #include "core/save/savecontrol.h"
 #include "core/startup/GameSDKManager.h"
 #include "platform/data/save_store.h"
-#include "story/factioncontrol.h"
+#include "story/runtime/factioncontrol.h"
 
 using namespace platform;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/bus/listeners.h"
+#include "core/ground/bus/listeners.h"
 #include "core/day/daycontrol.h"
-#include "core/gamedata.h"
+#include "core/ground/gamedata.h"
 #include "core/hud/panelcontrol.h"
 #include "heroes/Herocontrol.h"
 #include "tests/support/driver.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "heroes/Hero.h"
-#include "quests/GuardEvent.h"
+#include "quests/events/GuardEvent.h"
 
 inline HeroPtr heroOfLevel(int level) {
     auto hero = std::make_shared<Hero>("Ada", level, Hero::kWarrior, 2, std::vector{0});

@@ -1,5 +1,0 @@
-#include "family/familyui.h"
-
-REGISTER_BEHAVIOUR(familyui);
-
-void familyui::onCreate() { Instance = this; }

@@ -1,0 +1,5 @@
+#include "family/fishing/goingfishing.h"
+
+REGISTER_BEHAVIOUR(goingfishing);
+
+void goingfishing::onCreate() { Instance = this; }

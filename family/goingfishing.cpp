@@ -1,5 +1,0 @@
-#include "family/goingfishing.h"
-
-REGISTER_BEHAVIOUR(goingfishing);
-
-void goingfishing::onCreate() { Instance = this; }

@@ -1,0 +1,5 @@
+#include "family/home/familyui.h"
+
+REGISTER_BEHAVIOUR(familyui);
+
+void familyui::onCreate() { Instance = this; }

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "core/bus/listeners.h"
-
-// A note card on the notice board.
-class dragbianqian : public UIBase {
-public:
-    EventPtr thisbQ;
-};

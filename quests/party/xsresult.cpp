@@ -1,0 +1,5 @@
+#include "quests/party/xsresult.h"
+
+REGISTER_BEHAVIOUR(xsresult);
+
+void xsresult::onCreate() { Instance = this; }

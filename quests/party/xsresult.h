@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ground/bus/listeners.h"
+
+// The result panel. So far it only collects what others write on it.
+class xsresult : public UIBase {
+public:
+    static inline platform::Ref<xsresult> Instance;
+
+    PartyPtr thisbd;
+    Strings awardlines;
+
+    void AresultgxAdd(const std::string& ddds) { awardlines.push_back(ddds); }
+
+private:
+    void onCreate() override;
+};

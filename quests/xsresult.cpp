@@ -1,5 +1,0 @@
-#include "quests/xsresult.h"
-
-REGISTER_BEHAVIOUR(xsresult);
-
-void xsresult::onCreate() { Instance = this; }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/base/containers.h"
+#include "story/runtime/npc.h"
+
+struct faction {
+    std::string name;
+    platform::OrderedMap<std::string, NpcPtr> figures;
+    int favor = 0;
+
+    void fields(platform::Fields& f) {
+        f("name", name);
+        f("figures", figures);
+        f("favor", favor);
+    }
+};

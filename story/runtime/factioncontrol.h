@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/ground/bus/listeners.h"
+#include "story/runtime/faction.h"
+
+// The run's factions and characters.
+class factioncontrol : public StoryBase {
+public:
+    static inline platform::Ref<factioncontrol> Instance;
+
+    std::map<std::string, faction> allfaction;
+
+    // Builds the cast from the character table.
+    void scall();
+    static NpcPtr scnpc(const std::string& name, const std::string& location, const std::string& post,
+                        const std::string& modeldes);
+    NpcPtr figure(const std::string& fmark, const std::string& nmark);
+    NpcPtr postman() { return figure("postoffice", "postman"); }
+
+    // Each tells the stories, and does nothing for an unknown faction or character.
+    void facfavorchange(const std::string& fmark, int value);
+    void npcfavorchange(const std::string& fmark, const std::string& nmark, int value);
+    void specialchange(const std::string& fmark, const std::string& nmark, int value);
+
+private:
+    void onCreate() override { Instance = this; }
+};

@@ -1,0 +1,26 @@
+#include "story/runtime/npc.h"
+
+#include "platform/base/random.h"
+#include "platform/base/strings.h"
+
+using namespace platform;
+
+npc::npc(std::string name, std::string location, std::string post, const std::string& modeldes)
+    : name(std::move(name)),
+      favor(50),
+      character(Random::inclusive(1, 3)),
+      location(std::move(location)),
+      modledes(split(modeldes, "&")),
+      post(std::move(post)) {}
+
+void npc::fields(Fields& f) {
+    f("name", name);
+    f("favor", favor);
+    f("character", character);
+    f("location", location);
+    f("modledes", modledes);
+    f("specialnum1", specialnum1);
+    f("post", post);
+    f("heromiaoshu", heromiaoshu);
+    f("type", type);
+}

@@ -1,0 +1,75 @@
+#include "story/runtime/storycontrol.h"
+
+#include "core/ground/gamedata.h"
+#include "core/hud/panelcontrol.h"
+#include "core/save/savecontrol.h"
+#include "platform/base/strings.h"
+#include "platform/data/save_store.h"
+#include "quests/events/GuardEvent.h"
+#include "story/runtime/factioncontrol.h"
+#include "tavern/counter/Diacontrol.h"
+
+using namespace platform;
+
+REGISTER_BEHAVIOUR(storycontrol);
+
+void storycontrol::onStart() { SaveStore::loadIfPresent("metastory", metastory); }
+
+void storycontrol::endchuli(int neirongid) {
+    static constexpr std::array kDeathsA{1, 11, 12, 13, 102, 20, 10250, 10260, 30};
+    static constexpr std::array kDeathsB{2, 3, 10, 101, 103, 104, 1021, 1022, 10160};
+    savecontrol& saves = *savecontrol::Instance;
+    if (contains(kDeathsA, neirongid) || (neirongid >= 4990 && neirongid <= 4997)) saves.saveSpecialEnd(2);
+    if (contains(kDeathsB, neirongid)) saves.saveSpecialEnd(1);
+    if (neirongid > 20000) saves.saveSpecialEnd(neirongid);
+    panelcontrol::Instance->object().at("dayover").setActive(false);
+    run(realend(neirongid));
+}
+
+Sequence storycontrol::realend(int neirongid) {
+    co_await wait(0.1f, Clock::Engine);
+    Dispatch(AreaCode::UI, UIEvent::uiopen);
+    co_await wait(1, Clock::Real);
+    Dispatch(AreaCode::UI, UIEvent::endok, neirongid);
+}
+
+void storycontrol::idstorypro(const std::string& id, int day) {
+    const Strings* row = findRow(gamedata::storypool, id);
+    const Strings* first = row ? findRow(gamedata::storyAll, cell(*row, 2)) : nullptr;
+    if (!first) return;
+    const Strings& keys = gamedata::storyAll[1];
+    const int delay = parseInt(cell(*first, std::ranges::find(keys, "daydelay") - keys.begin())).value_or(0);
+    daystory[day + delay].push_back(std::make_shared<story>(*row));
+}
+
+std::vector<storygameobject*> storycontrol::running() const {
+    std::vector<storygameobject*> stories;
+    for (Object* child : object().children()) {
+        if (auto* runner = child->get<storygameobject>()) stories.push_back(runner);
+    }
+    return stories;
+}
+
+StoryPtr storycontrol::npcstoryback(const NpcPtr& aa) const {
+    for (const storygameobject* runner : running()) {
+        const StoryPtr& tale = runner->thisstory;
+        if (tale && factioncontrol::Instance->figure("heros", tale->heromark) == aa) return tale;
+    }
+    return nullptr;
+}
+
+void storycontrol::openTalk(const std::string& id, const Strings& nameid, int code) {
+    const Strings* row = findRow(gamedata::chatdia, id);
+    if (!row) {
+        // Play is already paused for this talk, and no panel would ever end it.
+        Log::line("no conversation " + id);
+        return Diacontrol::Instance->skipTalk();
+    }
+    Diacontrol::Instance->normaltalk = *row;
+    Diacontrol::Instance->storynameid = nameid;
+    Dispatch(AreaCode::UI, code, nameid);
+}
+
+bool storycontrol::belowGuildRate(const GuardEvent& bounty, int price) const {
+    return isXSheropon && price < 100 * bounty.Monlvl;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/ground/bus/listeners.h"
+#include "story/runtime/story.h"
+#include "story/runtime/storygameobject.h"
+
+// The story controller. So far its state and the services that others need; it plans and runs nothing yet.
+class storycontrol : public StoryBase {
+public:
+    static inline platform::Ref<storycontrol> Instance;
+
+    std::map<int, std::vector<StoryPtr>> daystory;
+    std::vector<int> newst, lastst;  // Today's stories still to be released, by their place in its list.
+    float storycd = 0;
+    std::map<int, std::string> metastory;  // Progress across runs.
+    std::map<int, Strings> mainSlastjindu;
+    bool isGHheropon = false;
+    bool isXSheropon = false;  // Heroes will not hear of less than 100 per monster level.
+    std::string thisTmainstory;
+    std::vector<int> unlockstoryID;
+
+    bool belowGuildRate(const GuardEvent& bounty, int price) const;
+    // Ends the run.
+    void endchuli(int neirongid);
+    // Plans a story by its id, counting from `day`.
+    void idstorypro(const std::string& id, int day);
+    std::vector<storygameobject*> running() const;
+    StoryPtr npcstoryback(const NpcPtr& aa) const;
+
+    // Open a visitor's, the imp's or a short conversation.
+    static void chatchuli(const std::string& id, const Strings& nameid) {
+        openTalk(id, nameid, StoryEvent::starttalk);
+    }
+    static void impchatchuli(const std::string& id, const Strings& nameid) {
+        openTalk(id, nameid, StoryEvent::startimptalk);
+    }
+    static void Schatchuli(const std::string& id, const Strings& nameid) {
+        openTalk(id, nameid, StoryEvent::startStalk);
+    }
+
+private:
+    void onCreate() override { Instance = this; }
+    void onStart() override;
+    platform::Sequence realend(int neirongid);
+    static void openTalk(const std::string& id, const Strings& nameid, int code);
+};

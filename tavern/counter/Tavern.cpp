@@ -1,0 +1,5 @@
+#include "tavern/counter/Tavern.h"
+
+REGISTER_BEHAVIOUR(Tavern);
+
+void Tavern::onCreate() { instance = this; }
