@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/draw/render_target.h"
-#include "platform/time/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tweens.h"
 #include "tests/support/driver.h"
 
 using namespace platform;

@@ -49,46 +49,16 @@ void cheatest::onStart() {
     storycontrol::Instance->storycd = static_cast<float>(Random::inclusive(1, 1));
 }
 
-void cheatest::fillPanel() {
-    static constexpr std::pair<const char*, void (*)()> cheats[] = {
-        {"showend", showend},
-        {"changetest", changetest},
-        {"ADDmingsheng", ADDmingsheng},
-        {"yingXiongadd", yingXiongadd},
-        {"yingXiongdown", yingXiongdown},
-        {"coinadd", coinadd},
-        {"coinqingkong", coinqingkong},
-        {"manyiadd", manyiadd},
-        {"lvadd", lvadd},
-        {"heronomony", heronomony},
-        {"bingbusy", bingbusy},
-        {"Herostat", Herostat},
-        {"Sceuip", Sceuip},
-        {"scCItyevent", scCItyevent},
-        {"showresolutionposition", showresolutionposition}};
-    panel->setActive(true);
-    for (const auto& [name, cheat] : cheats) {
-        Object* button = instantiate("UI/button", *panel);
-        if (!button) return;
-        button->name = button->at<Text>("Text").text = name;
-        button->require<Button>().onClick.add(cheat);
-    }
-}
-
-void cheatest::showend() { Dispatch(AreaCode::UI, UIEvent::endok, 31); }
 void cheatest::changetest() { Eventcontrol::Instance->istest = false; }
 
-void cheatest::ADDmingsheng() {
+namespace {
+
+void addReputation() {
     if (gamedata::mingsheng < daycontrol::yuansumax) return daycontrol::Instance->mingshengchange(10);
     gamedata::mingsheng = 90;
 }
 
-void cheatest::yingXiongadd() { daycontrol::Instance->fanrongchange(99 - gamedata::fanrong); }
-void cheatest::yingXiongdown() { daycontrol::Instance->fanrongchange(-20); }
-void cheatest::coinadd() { daycontrol::Instance->jixuchange(2000); }
-void cheatest::coinqingkong() { daycontrol::Instance->jixuchange(40 - gamedata::jixu); }
-
-void cheatest::manyiadd() {
+void pleaseEveryone() {
     for (const HeroPtr& hero : Heroes(town())) {
         if (hero->satisfy == 100) {
             hero->satisfy = 90;
@@ -98,28 +68,28 @@ void cheatest::manyiadd() {
     }
 }
 
-void cheatest::lvadd() {
+void trainEveryone() {
     for (const HeroPtr& hero : Heroes(town())) {
         hero->exp += 10;
         Herocontrol::Instance->islevelup(hero, 0);
     }
 }
 
-void cheatest::heronomony() {
+void heroInDebt() {
     if (!townHolds(1)) return;
     town()[0]->AddHistory(Hero::kLoanNote, gamedata::getuitext(1052));
     town()[0]->money = -10;
-    Dispatch(AreaCode::UI, UIEvent::heroicontishi, town()[0]);
+    MsgCenter::Dispatch(AreaCode::UI, UIEvent::heroicontishi, town()[0]);
 }
 
-void cheatest::bingbusy() {
+void sickAndBusy() {
     if (!townHolds(3)) return;
     town()[0]->satisfy = 20;
     Herocontrol::Instance->Herohvjob.push_back(town()[1]);
     moveToHospital(2);
 }
 
-void cheatest::Herostat() {
+void everyState() {
     if (!townHolds(5)) return;
     moveToHospital(0);
     Herocontrol::Instance->Herohvjob.push_back(town()[0]);
@@ -127,9 +97,7 @@ void cheatest::Herostat() {
     town()[1]->satisfy = 10;
 }
 
-void cheatest::Sceuip() { equipcontrol::instance->SCLiuChengequip(); }
-
-void cheatest::scCItyevent() {
+void cargoEvent() {
     Eventcontrol& events = *Eventcontrol::Instance;
     const Strings* row = findRow(gamedata::eventdata, 500006);
     if (!row || events.Todaycity.empty()) return Log::line("no cargo event or no city today");
@@ -143,11 +111,42 @@ void cheatest::scCItyevent() {
     ++(hunt ? events.sreventnum : events.invetnum);
 }
 
-void cheatest::showresolutionposition() {
+void figureDepth() {
     const Object* figure = Heroinstl::Instance->object().child(0);
     const Camera* camera = Camera::main();
     if (figure && camera)
         Log::line("peoplez:" + formatFloat(camera->worldToScreen(figure->worldPosition()).z));
+}
+
+// The switchboard of the cheats: one row, one button, in this order.
+const std::pair<const char*, void (*)()> kCheats[] = {
+    {"showend", [] { MsgCenter::Dispatch(AreaCode::UI, UIEvent::endok, 31); }},
+    {"changetest", cheatest::changetest},
+    {"ADDmingsheng", addReputation},
+    {"yingXiongadd", [] { daycontrol::Instance->fanrongchange(99 - gamedata::fanrong); }},
+    {"yingXiongdown", [] { daycontrol::Instance->fanrongchange(-20); }},
+    {"coinadd", [] { daycontrol::Instance->jixuchange(2000); }},
+    {"coinqingkong", [] { daycontrol::Instance->jixuchange(40 - gamedata::jixu); }},
+    {"manyiadd", pleaseEveryone},
+    {"lvadd", trainEveryone},
+    {"heronomony", heroInDebt},
+    {"bingbusy", sickAndBusy},
+    {"Herostat", everyState},
+    {"Sceuip", [] { equipcontrol::instance->SCLiuChengequip(); }},
+    {"scCItyevent", cargoEvent},
+    {"showresolutionposition", figureDepth},
+};
+
+}  // namespace
+
+void cheatest::fillPanel() {
+    panel->setActive(true);
+    for (const auto& [name, cheat] : kCheats) {
+        Object* button = instantiate("UI/button", *panel);
+        if (!button) return;
+        button->name = button->at<Text>("Text").text = name;
+        button->require<Button>().onClick.add(cheat);
+    }
 }
 
 Sequence cheatest::zidongclose() {

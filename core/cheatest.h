@@ -11,21 +11,8 @@ public:
     int cheatday = 0;  // In test mode a run begins on the day after this one.
     platform::Ref<platform::Object> panel;
 
-    static void showend();
+    // The buttons are a table in cheatest.cpp; this one is also the menu's way out of test mode.
     static void changetest();
-    static void ADDmingsheng();
-    static void yingXiongadd();
-    static void yingXiongdown();
-    static void coinadd();
-    static void coinqingkong();
-    static void manyiadd();
-    static void lvadd();
-    static void heronomony();
-    static void bingbusy();
-    static void Herostat();
-    static void Sceuip();
-    static void scCItyevent();
-    static void showresolutionposition();
     platform::Sequence zidongclose();
 
     void fields(platform::Fields& f) override { f("panel", panel); }

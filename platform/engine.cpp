@@ -4,6 +4,7 @@
 #include "platform/base/random.h"
 #include "platform/data/resources.h"
 #include "platform/data/save_store.h"
+#include "platform/desktop_window.h"
 #include "platform/device/input.h"
 #include "platform/device/sound.h"
 #include "platform/device/window.h"

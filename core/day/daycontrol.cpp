@@ -5,7 +5,7 @@
 #include "core/ground/gamedata.h"
 #include "core/hud/panelcontrol.h"
 #include "core/save/savecontrol.h"
-#include "platform/time/tweens.h"
+#include "platform/ui/tweens.h"
 #include "quests/events/Eventcontrol.h"
 #include "quests/party/biandui.h"
 #include "story/runtime/storycontrol.h"

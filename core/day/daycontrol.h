@@ -44,7 +44,9 @@ public:
     void yusuan2jixu();
     void changeystxt();
 
-    // An award item is "verb;a;b$text id"; all but the verb are optional.
+    // An award item is "verb;a;b$text id"; all but the verb are optional. The verbs are a table in
+    // daycontrol_awards.cpp: an item whose verb is not there, or that lacks what its verb needs, is
+    // logged and skipped.
     void analysisaward(int id, const HeroPtr& thehero, bool isnote);
     void analysis1award(int id, const HeroPtr& storyhero, const Heroes& canyuhero);
     void doaward(int back, const std::string& type, const std::string& neirong, const std::string& neirong1,
@@ -76,8 +78,6 @@ private:
     void showWage();
     void promote();
     void issueDecree();
-    bool applyVerb(int back, const std::string& verb, const std::string& a, const std::string& b,
-                   const HeroPtr& hero, const std::string& textOverride);
     static void show(platform::Text* label, const std::string& text);
     static void notice(int textId);
 };

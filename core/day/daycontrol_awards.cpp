@@ -14,6 +14,13 @@ struct AwardItem {
     std::string verb, a, b, textOverride;
 };
 
+// What an item acts on, besides its own words.
+struct AwardTarget {
+    int back;
+    HeroPtr hero;
+    const Heroes* party = nullptr;  // Only a quest's award has one.
+};
+
 std::vector<AwardItem> itemsOfAward(int id) {
     std::vector<AwardItem> items;
     const Strings* row = findRow(gamedata::award, id);
@@ -30,10 +37,6 @@ void showLine(int back, const std::string& line) {
 }
 
 std::string withSign(int amount) { return (amount < 0 ? "" : "+") + std::to_string(amount); }
-
-void logSkipped(const AwardItem& item) {
-    Log::line("award item skipped: " + item.verb + ";" + item.a + ";" + item.b);
-}
 
 bool applyToCharacter(int back, const std::string& verb, const Strings& keys, int amount) {
     factioncontrol& cast = *factioncontrol::Instance;
@@ -52,77 +55,108 @@ bool applyToCharacter(int back, const std::string& verb, const Strings& keys, in
     return true;
 }
 
+// One verb, one handler. False, with nothing changed, when the item lacks what its verb needs.
+using Verb = bool (*)(const AwardItem&, const AwardTarget&);
+
+template <void (daycontrol::*apply)(int), int textId>
+bool standingOrMoney(const AwardItem& item, const AwardTarget& target) {
+    const auto amount = parseInt(item.a);
+    if (!amount || (!item.textOverride.empty() && !parseInt(item.textOverride))) return false;
+    ((*daycontrol::Instance).*apply)(*amount);
+    daycontrol::txtadd(target.back, textId, *amount, item.textOverride);
+    return true;
+}
+
+bool character(const AwardItem& item, const AwardTarget& target) {
+    return parseInt(item.b) &&
+           applyToCharacter(target.back, item.verb, split(item.a, "&"), *parseInt(item.b));
+}
+
+bool wantsWork(const AwardItem& item, const AwardTarget& target) {
+    if (!target.hero) return false;
+    target.hero->wannawork = item.verb == "startyxsj";
+    return true;
+}
+
+bool heroCounter(const AwardItem& item, const AwardTarget& target) {
+    const auto amount = parseInt(item.a);
+    if (!amount || !target.hero || !target.hero->thisnpc) return false;
+    target.hero->thisnpc->specialnum1 += *amount;
+    return true;
+}
+
+bool foodPrice(const AwardItem& item, const AwardTarget&) {
+    if (!parseFloat(item.a)) return false;
+    gamedata::foodprice += *parseFloat(item.a);
+    Familycontrol::Instance->haspricechange = true;
+    return true;
+}
+
+bool tax(const AwardItem& item, const AwardTarget&) {
+    const auto amount = parseInt(item.a);
+    if (!amount) return false;
+    gamedata::taxpay += *amount;
+    return true;
+}
+
+bool heroLeaves(const AwardItem&, const AwardTarget& target) {
+    if (!target.hero) return false;
+    const std::string title = target.hero->thisnpc ? target.hero->thisnpc->post : target.hero->name;
+    Herocontrol::Instance->manyichange(target.hero, -target.hero->satisfy);
+    daycontrol::txtadd(target.back, 11, 0, "%post", title);
+    return true;
+}
+
+bool partySatisfaction(const AwardItem& item, const AwardTarget& target) {
+    const auto amount = parseInt(item.a);
+    if (!amount || !target.party) return false;
+    for (const HeroPtr& member : Heroes(*target.party)) {
+        Herocontrol::Instance->manyichange(member, *amount);
+        daycontrol::txtadd(target.back, 15, *amount, "%heroname", member->name);
+    }
+    return true;
+}
+
+const std::map<std::string, Verb> kVerbs{
+    {"mingsheng", standingOrMoney<&daycontrol::mingshengchange, 4>},
+    {"yeji", standingOrMoney<&daycontrol::courtchange, 5>},
+    {"fanrong", standingOrMoney<&daycontrol::fanrongchange, 3>},
+    {"gold", standingOrMoney<&daycontrol::jixuchange, 7>},
+    {"yusuan", standingOrMoney<&daycontrol::useyusuan, 6>},
+    {"favor", character},
+    {"specialnum1", character},
+    {"startyxsj", wantsWork},
+    {"stopyxsj", wantsWork},
+    {"heronum1", heroCounter},
+    {"foodprice", foodPrice},
+    {"tax", tax},
+    {"heroleave", heroLeaves},
+    {"yxmanyi", partySatisfaction},
+};
+
+void apply(const AwardItem& item, const AwardTarget& target) {
+    const auto verb = kVerbs.find(item.verb);
+    if (verb == kVerbs.end() || !verb->second(item, target))
+        Log::line("award item skipped: " + item.verb + ";" + item.a + ";" + item.b);
+}
+
 }  // namespace
 
 void daycontrol::analysisaward(int id, const HeroPtr& thehero, bool isnote) {
-    const HeroPtr hero = thehero;  // An item may take him out of the list that `thehero` refers into.
-    for (const auto& [verb, a, b, text] : itemsOfAward(id))
-        doaward(isnote ? kToNowhere : kToAwardLine, verb, a, b, hero, text);
+    // Held here: an item may take him out of the list that `thehero` refers into.
+    const AwardTarget target{isnote ? kToNowhere : kToAwardLine, thehero};
+    for (const AwardItem& item : itemsOfAward(id)) apply(item, target);
 }
 
 void daycontrol::analysis1award(int id, const HeroPtr& storyhero, const Heroes& canyuhero) {
-    const HeroPtr hero = storyhero;
-    for (const AwardItem& item : itemsOfAward(id)) {
-        if (item.verb != "yxmanyi") {
-            doaward(kToResultScreen, item.verb, item.a, item.b, hero, item.textOverride);
-        } else if (const auto amount = parseInt(item.a)) {
-            for (const HeroPtr& member : Heroes(canyuhero)) {
-                Herocontrol::Instance->manyichange(member, *amount);
-                txtadd(kToResultScreen, 15, *amount, "%heroname", member->name);
-            }
-        } else {
-            logSkipped(item);
-        }
-    }
+    const AwardTarget target{kToResultScreen, storyhero, &canyuhero};
+    for (const AwardItem& item : itemsOfAward(id)) apply(item, target);
 }
 
 void daycontrol::doaward(int back, const std::string& type, const std::string& neirong,
                          const std::string& neirong1, const HeroPtr& storyhero,
                          const std::string& specialid) {
-    if (!applyVerb(back, type, neirong, neirong1, storyhero, specialid))
-        logSkipped({type, neirong, neirong1});
-}
-
-// False, with nothing changed, when the item lacks what its verb needs.
-bool daycontrol::applyVerb(int back, const std::string& verb, const std::string& a, const std::string& b,
-                           const HeroPtr& hero, const std::string& textOverride) {
-    struct Change {
-        void (daycontrol::*apply)(int);
-        int textId;
-    };
-    static const std::map<std::string, Change> changes{{"mingsheng", {&daycontrol::mingshengchange, 4}},
-                                                       {"yeji", {&daycontrol::courtchange, 5}},
-                                                       {"fanrong", {&daycontrol::fanrongchange, 3}},
-                                                       {"gold", {&daycontrol::jixuchange, 7}},
-                                                       {"yusuan", {&daycontrol::useyusuan, 6}}};
-    const auto amount = parseInt(a);
-
-    if (const auto change = changes.find(verb); change != changes.end()) {
-        if (!amount || (!textOverride.empty() && !parseInt(textOverride))) return false;
-        (this->*change->second.apply)(*amount);
-        txtadd(back, change->second.textId, *amount, textOverride);
-    } else if (verb == "favor" || verb == "specialnum1") {
-        return parseInt(b) && applyToCharacter(back, verb, split(a, "&"), *parseInt(b));
-    } else if (verb == "startyxsj" || verb == "stopyxsj") {
-        if (!hero) return false;
-        hero->wannawork = verb == "startyxsj";
-    } else if (verb == "heronum1") {
-        if (!amount || !hero || !hero->thisnpc) return false;
-        hero->thisnpc->specialnum1 += *amount;
-    } else if (verb == "foodprice") {
-        if (!parseFloat(a)) return false;
-        gamedata::foodprice += *parseFloat(a);
-        Familycontrol::Instance->haspricechange = true;
-    } else if (verb == "tax") {
-        if (!amount) return false;
-        gamedata::taxpay += *amount;
-    } else if (verb == "heroleave") {
-        if (!hero) return false;
-        const std::string title = hero->thisnpc ? hero->thisnpc->post : hero->name;
-        Herocontrol::Instance->manyichange(hero, -hero->satisfy);
-        txtadd(back, 11, 0, "%post", title);
-    }
-    return true;
+    apply({type, neirong, neirong1, specialid}, {back, storyhero});
 }
 
 void daycontrol::txtadd(int back, int textid, int amount, const std::string& specialid) {

@@ -20,7 +20,7 @@ struct QueuedTalk {
 class panelcontrol : public UIBase {
 public:
     using Outcome = std::variant<EventPtr, PartyPtr, platform::Ref<platform::Object>, QueuedTalk>;
-    // In the order they are served.
+    // In the order they are served; each has its server in a table (panelcontrol_outcomes.cpp).
     enum Queue { SCbianqian, Battle, boom, lose, vicDC, vicXS, chat, impchat, Schat, kQueues };
 
     static inline platform::Ref<panelcontrol> Instance;
@@ -57,6 +57,8 @@ public:
     void closeCminder();
     void openbuyhero();
     void closejiaoxue();
+    // For a panel still to be built: says so and resumes play.
+    void closeUnbuilt(const std::string& panel);
 
     void Execute(int eventCode, const Message& message) override;
     void fields(platform::Fields& f) override;
@@ -75,5 +77,4 @@ private:
     void offerDayOver();
     void newDay();
     void confirm(const Choiceminder& question);
-    void closeUnbuilt(const std::string& panel);
 };

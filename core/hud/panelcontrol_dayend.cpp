@@ -1,10 +1,10 @@
 #include "core/day/daycontrol.h"
 #include "core/hud/panelcontrol.h"
-#include "platform/time/tweens.h"
-#include "quests/events/Eventcontrol.h"
-#include "quests/events/GuardEvent.h"
+#include "platform/ui/tweens.h"
 #include "quests/board/XSEvent.h"
 #include "quests/board/dragbianqian.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/events/GuardEvent.h"
 #include "story/runtime/storycontrol.h"
 #include "tavern/floor/Heroinstl.h"
 #include "tavern/floor/npcmoveControl.h"
@@ -36,10 +36,12 @@ bool workIsPending() {
     if (!events.eventlist.empty())
         return becauseOf("noxs eventlist还有" + std::to_string(events.eventlist.size()));
     for (Object* figure : Heroinstl::Instance->object().children()) {
-        if (figure->require<SingleNPC>().Ismystory) return becauseOf("还有bjtalk呢");
+        const SingleNPC* walker = figure->get<SingleNPC>();
+        if (walker && walker->Ismystory) return becauseOf("还有bjtalk呢");
     }
     for (Object* figure : director.object().children()) {
-        if (figure->require<SingleNPC>().movetype != MoveType::die) return becauseOf("noxs 有个npc在");
+        const SingleNPC* walker = figure->get<SingleNPC>();
+        if (walker && walker->movetype != MoveType::die) return becauseOf("noxs 有个npc在");
     }
     return false;
 }

@@ -9,11 +9,43 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kQueueNames[] = {"SCbianqian", "Battle", "boom",    "lose", "vicDC",
-                                       "vicXS",      "chat",   "impchat", "Schat"};
+using Queue = panelcontrol::Queue;
+using Outcome = panelcontrol::Outcome;
+
+void unbuiltPanel(panelcontrol& hub, Queue queue, const Outcome&);
+
+void visitorTalks(panelcontrol& hub, Queue, const Outcome& outcome) {
+    // He may have been sent away while he waited at the counter.
+    const auto* figure = std::get_if<Ref<Object>>(&outcome);
+    auto* speaker = figure && *figure ? (*figure)->get<SingleNPC>() : nullptr;
+    speaker && speaker->ready2talk ? speaker->chatchuli() : hub.goon();
+}
+
+void storyTalks(panelcontrol& hub, Queue queue, const Outcome& outcome) {
+    const auto* talk = std::get_if<QueuedTalk>(&outcome);
+    if (!talk) return hub.goon();
+    (queue == panelcontrol::impchat ? storycontrol::impchatchuli : storycontrol::Schatchuli)(
+        talk->id, talk->storynameid);
+}
+
+// The switchboard of the outcome queues: one row per queue, in the order they are served. Play is paused
+// when a server is called, and whatever it shows resumes it once.
+struct QueueRow {
+    const char* name;
+    void (*serve)(panelcontrol& hub, Queue queue, const Outcome& outcome);
+};
+constexpr QueueRow kQueueRows[panelcontrol::kQueues] = {
+    {"SCbianqian", unbuiltPanel}, {"Battle", unbuiltPanel}, {"boom", unbuiltPanel},
+    {"lose", unbuiltPanel},       {"vicDC", unbuiltPanel},  {"vicXS", unbuiltPanel},
+    {"chat", visitorTalks},       {"impchat", storyTalks},  {"Schat", storyTalks},
+};
+
+void unbuiltPanel(panelcontrol& hub, Queue queue, const Outcome&) {
+    hub.closeUnbuilt(std::string("the panel of ") + kQueueRows[queue].name);
+}
 
 void logService(panelcontrol::Queue queue, size_t length, const panelcontrol::Outcome& outcome) {
-    const std::string name = kQueueNames[queue], counted = name + std::to_string(length);
+    const std::string name = kQueueRows[queue].name, counted = name + std::to_string(length);
     const auto* party = std::get_if<PartyPtr>(&outcome);
     const GuardEvent* bounty = party ? (*party)->thisxs.get() : nullptr;
     if (!bounty) {
@@ -57,16 +89,6 @@ void panelcontrol::serveNext() {
     serve(queue, outcome);
 }
 
-// Play is paused, and whatever is shown here resumes it once.
 void panelcontrol::serve(Queue queue, const Outcome& outcome) {
-    if (const auto* talk = std::get_if<QueuedTalk>(&outcome)) {
-        (queue == impchat ? storycontrol::impchatchuli : storycontrol::Schatchuli)(talk->id,
-                                                                                   talk->storynameid);
-    } else if (const auto* figure = std::get_if<Ref<Object>>(&outcome)) {
-        // He may have been sent away while he waited at the counter.
-        auto* speaker = *figure ? (*figure)->get<SingleNPC>() : nullptr;
-        speaker && speaker->ready2talk ? speaker->chatchuli() : goon();
-    } else {
-        closeUnbuilt(std::string("the panel of ") + kQueueNames[queue]);
-    }
+    kQueueRows[queue].serve(*this, queue, outcome);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/time/tweens.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tweens.h"
 
 // Shows a panel with this text in its "des", growing from `from`. Runs while play is paused.
 inline void popUp(platform::Object& panel, const std::string& text, platform::Vec3 from, float seconds) {

@@ -6,7 +6,7 @@
 #include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
 #include "platform/data/save_store.h"
-#include "platform/time/tweens.h"
+#include "platform/ui/tweens.h"
 #include "quests/events/Eventcontrol.h"
 #include "story/runtime/factioncontrol.h"
 #include "story/runtime/storycontrol.h"

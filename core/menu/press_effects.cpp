@@ -1,7 +1,7 @@
 #include "core/menu/press_effects.h"
 
-#include "platform/time/tweens.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tweens.h"
 
 using namespace platform;
 

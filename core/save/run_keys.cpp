@@ -2,11 +2,12 @@
 
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
+#include "family/fishing/goingfishing.h"
 #include "family/home/Familycontrol.h"
 #include "family/home/familyui.h"
-#include "family/fishing/goingfishing.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipcontrol.h"
+#include "platform/scene/object_data.h"
 #include "quests/events/Eventcontrol.h"
 #include "story/runtime/factioncontrol.h"
 #include "story/runtime/storycontrol.h"
@@ -59,11 +60,11 @@ RunKey blackMarketPath(Tavern& tavern) {
 
 RunKey runningStories(Object& parent) {
     static constexpr const char* name = "storyGOS";
-    return {name, true, [&parent](SaveFile& file) { file.saveObjects(name, parent.children()); },
-            [&parent](SaveFile& file) { return file.loadObjects(name, parent); },
+    return {name, true, [&parent](SaveFile& file) { saveObjects(file, name, parent.children()); },
+            [&parent](SaveFile& file) { return loadObjects(file, name, parent); },
             [](SaveFile& file) {
                 Object scratch("");
-                return file.loadObjects(name, scratch);
+                return loadObjects(file, name, scratch);
             }};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
+#include <string>
 
 #include "platform/scene/behaviour.h"
 

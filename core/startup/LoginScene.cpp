@@ -4,8 +4,8 @@
 #include "platform/base/log.h"
 #include "platform/login/login_sdk.h"
 #include "platform/scene/scene.h"
-#include "platform/time/tweens.h"
 #include "platform/ui/button.h"
+#include "platform/ui/tweens.h"
 
 using namespace platform;
 

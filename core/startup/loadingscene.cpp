@@ -1,7 +1,7 @@
 #include "core/startup/loadingscene.h"
 
 #include "platform/scene/scene.h"
-#include "platform/time/tweens.h"
+#include "platform/ui/tweens.h"
 
 using namespace platform;
 

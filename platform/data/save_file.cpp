@@ -5,7 +5,6 @@
 #include "platform/base/log.h"
 #include "platform/data/files.h"
 #include "platform/data/save_store.h"
-#include "platform/scene/object_data.h"
 
 namespace platform {
 
@@ -72,17 +71,6 @@ bool SaveFile::read(const std::string& key, const std::function<void(Archive)>& 
         setAside(key + ": " + error.what());
         return false;
     }
-}
-
-void SaveFile::saveObjects(const std::string& key, const std::vector<Object*>& objects) {
-    write(key, [&](Archive archive) { writeObjects(archive, objects); });
-}
-
-bool SaveFile::loadObjects(const std::string& key, Object& parent) {
-    std::vector<std::unique_ptr<Object>> objects;
-    if (!read(key, [&](Archive archive) { objects = readObjects(archive); })) return false;
-    for (auto& object : objects) parent.adopt(std::move(object));
-    return true;
 }
 
 }  // namespace platform

@@ -40,17 +40,15 @@ public:
         return has(key) && load(key, value);
     }
 
-    // Scene objects with their children and their components' fields.
-    void saveObjects(const std::string& key, const std::vector<Object*>& objects);
-    bool loadObjects(const std::string& key, Object& parent);
-
     // For a file that parses but that its owner cannot use.
     void setAside(const std::string& reason);
 
-private:
+    // For values that are not one typed record (scene objects, say). read() returns false, with the
+    // file set aside, when the reader throws DataError.
     void write(const std::string& key, const std::function<void(Archive)>& writer);
     bool read(const std::string& key, const std::function<void(Archive)>& reader);
 
+private:
     std::filesystem::path file_;
     std::unique_ptr<Json> image_;
     SharedRecords records_;

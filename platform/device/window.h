@@ -52,7 +52,4 @@ private:
     bool fullScreen_ = false, quitting_ = false;
 };
 
-// Throws std::runtime_error when there is no display.
-std::unique_ptr<Window> openDesktopWindow(const std::string& title);
-
 }  // namespace platform

@@ -4,8 +4,8 @@
 #include <map>
 #include <tuple>
 
+#include "platform/base/sdl_handles.h"
 #include "platform/draw/draw_list.h"
-#include "platform/draw/sdl_handles.h"
 
 namespace platform {
 

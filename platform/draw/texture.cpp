@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 
 #include "platform/base/log.h"
+#include "platform/base/sdl_handles.h"
 #include "platform/data/resources.h"
-#include "platform/draw/sdl_handles.h"
 
 namespace platform {
 

@@ -137,8 +137,9 @@ Behaviour& Object::add(std::unique_ptr<Behaviour> component) {
     return added;
 }
 
-void Object::reportMissing(const std::type_info& type) const {
+Object& Object::standInFor(const std::type_info& type) const {
     if (!Scene::get().isStandIn(*this)) Log::fault(path() + " has no component " + behaviourName(type));
+    return Scene::get().standIn(path() + "#" + behaviourName(type));
 }
 
 }  // namespace platform

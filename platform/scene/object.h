@@ -97,12 +97,14 @@ public:
         T* match = get<T>();
         return match || !parent_ ? match : parent_->getInParents<T>();
     }
-    // Reports a missing component and adds a blank one.
+    // For a component that must be there: a missing one is reported, and a blank one on an unseen
+    // stand-in answers, as at() does for a child. Use get() where absence is expected.
     template <class T>
     T& require() {
         if (T* match = get<T>()) return *match;
-        reportMissing(typeid(T));
-        return add<T>();
+        Object& standIn = standInFor(typeid(T));
+        if (T* blank = standIn.get<T>()) return *blank;
+        return standIn.add<T>();
     }
     template <class T, class... Args>
     T& add(Args&&... args) {
@@ -118,7 +120,7 @@ private:
     friend class Scene;
     void refreshActivity();
     void markActivity(std::vector<Behaviour*>& affected);
-    void reportMissing(const std::type_info& type) const;
+    Object& standInFor(const std::type_info& type) const;
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

@@ -211,4 +211,15 @@ std::vector<std::unique_ptr<Object>> readObjects(Archive archive) {
     return objects;
 }
 
+void saveObjects(SaveFile& file, const std::string& key, const std::vector<Object*>& objects) {
+    file.write(key, [&](Archive archive) { writeObjects(archive, objects); });
+}
+
+bool loadObjects(SaveFile& file, const std::string& key, Object& parent) {
+    std::vector<std::unique_ptr<Object>> objects;
+    if (!file.read(key, [&](Archive archive) { objects = readObjects(archive); })) return false;
+    for (auto& object : objects) parent.adopt(std::move(object));
+    return true;
+}
+
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
-#include "platform/draw/sdl_handles.h"
+#include "platform/base/sdl_handles.h"
 
 namespace platform {
 namespace {

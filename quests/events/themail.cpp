@@ -2,7 +2,7 @@
 
 #include "core/ground/unbuilt.h"
 #include "platform/nav/trigger_area.h"
-#include "platform/time/tweens.h"
+#include "platform/ui/tweens.h"
 #include "tavern/floor/npcmoveControl.h"
 #include "tavern/floor/pointvector.h"
 

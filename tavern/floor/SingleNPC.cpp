@@ -4,7 +4,7 @@
 #include "heroes/Hero_topcontrol.h"
 #include "heroes/Herocontrol.h"
 #include "platform/base/random.h"
-#include "platform/time/tweens.h"
+#include "platform/ui/tweens.h"
 #include "quests/board/XSEvent.h"
 #include "quests/events/themail.h"
 #include "story/runtime/factioncontrol.h"

@@ -159,9 +159,9 @@ TEST_F(Money, AwardVerbs) {
 
 TEST_F(Money, AnAwardItemThatCannotApplyIsLoggedAndTheRestGoesOn) {
     int skipped = 0;
-    for (const char* item :
-         {"gold", "gold;lots", "gold;5$x", "tax;", "foodprice;1,5", "favor;court", "favor;nobody;1",
-          "favor;court&nobody;1", "specialnum1;court;1", "startyxsj", "heronum1;1", "heroleave"}) {
+    for (const char* item : {"gold", "gold;lots", "gold;5$x", "tax;", "foodprice;1,5", "favor;court",
+                             "favor;nobody;1", "favor;court&nobody;1", "specialnum1;court;1", "startyxsj",
+                             "heronum1;1", "heroleave", "Gold;5", "yxmanyi;5"}) {
         setAward({item, "yusuan;1"});
         days.analysisaward(9, nullptr, true);
         EXPECT_EQ(game.logged("award item skipped"), ++skipped) << item;

@@ -8,6 +8,7 @@
 #include "platform/base/containers.h"
 #include "platform/data/files.h"
 #include "platform/data/save_store.h"
+#include "platform/scene/object_data.h"
 #include "platform/ui/text.h"
 #include "tests/support/driver.h"
 
@@ -89,9 +90,10 @@ TEST_F(Saves, SceneObjectsComeBackUnderTheGivenParent) {
     Object& story = game.root().createChild("story");
     story.createChild("page").add<Text>().text = "once";
     SaveFile file("run");
-    file.saveObjects("objects", {&story});
+    saveObjects(file, "objects", {&story});
     file.flush();
-    ASSERT_TRUE(SaveFile("run").loadObjects("objects", game.root().createChild("shelf")));
+    SaveFile run("run");
+    ASSERT_TRUE(loadObjects(run, "objects", game.root().createChild("shelf")));
     EXPECT_EQ(game.label("shelf/story/page"), "once");
 }
 

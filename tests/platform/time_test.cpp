@@ -3,8 +3,8 @@
 #include <set>
 
 #include "platform/base/random.h"
-#include "platform/time/tweens.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tweens.h"
 #include "tests/support/driver.h"
 
 using namespace platform;

@@ -1,3 +1,5 @@
+#include "platform/desktop_window.h"
+
 #include <chrono>
 #include <stdexcept>
 #include <thread>

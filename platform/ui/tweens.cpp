@@ -1,4 +1,4 @@
-#include "platform/time/tweens.h"
+#include "platform/ui/tweens.h"
 
 #include "platform/text/rich_text.h"
 #include "platform/ui/text.h"
