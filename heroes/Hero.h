@@ -58,8 +58,8 @@ public:
     platform::Sprite headicon;
     std::vector<Note> hero_history;
     float fixEwai = 1, lowEwai = 1, changEwai = 1;  // What his status does to the three factors.
-    std::vector<EventPtr> hastalk;                  // Bounties whose price he has already come to talk about.
-    platform::OrderedMap<EventPtr, Quote> allBaojia;
+    std::vector<EventRef> hastalk;                  // Bounties whose price he has already come to talk about.
+    platform::OrderedMap<EventRef, Quote> allBaojia;
     std::map<int, int> DengjiDeal;  // His latest deal per monster level.
     platform::Ref<singlehero> ssh;  // His figure.
     int hospitaltime = 0;
@@ -74,7 +74,7 @@ public:
     bool rdy2jingyan = false;
     bool istodaywork = false, yesterdaywork = true;
     ItemPtr Weapon, Armour;
-    std::vector<EventPtr> yxsj, yxnoextra;  // Bounties he agreed to, or was talked into, in conversation.
+    std::vector<EventRef> yxsj, yxnoextra;  // Bounties he agreed to, or was talked into, in conversation.
     Strings manyibiaoji;                    // Outcomes that have yet to move his satisfaction.
 
     Hero() = default;

@@ -1,7 +1,7 @@
 #include "core/ground/gamedata.h"
 #include "heroes/Herocontrol.h"
-#include "quests/events/GuardEvent.h"
 #include "quests/board/XSEvent.h"
+#include "quests/events/GuardEvent.h"
 #include "story/runtime/storycontrol.h"
 #include "tavern/floor/npcmoveControl.h"
 
@@ -42,11 +42,13 @@ void Herocontrol::onUpdate() {
     for (size_t i = 0; i < heroincity.size(); ++i) {
         const HeroPtr hero = heroincity[i];
         if (hero->gotalking || contains(Herohvjob, hero)) continue;
-        EventPtr taken;
-        for (auto& [bounty, quote] : hero->allBaojia) {
-            if (haggle(hero, bounty, quote) && !contains(XSEvent::Instance->xsnotsend, bounty))
-                taken = bounty;
+        std::optional<EventRef> taken;
+        for (auto& [remembered, quote] : hero->allBaojia) {
+            // One that is no more has left the board too.
+            const EventPtr bounty = remembered.lock();
+            if (!bounty || (haggle(hero, bounty, quote) && !contains(XSEvent::Instance->xsnotsend, bounty)))
+                taken = remembered;
         }
-        if (taken) hero->allBaojia.erase(taken);
+        if (taken) hero->allBaojia.erase(*taken);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "core/ground/bus/listeners.h"
 
-// The day-end panel of applicants. So far only the flag that an ending sets on it.
+// The day-end panel of applicants.
 class dayhero : public UIBase {
 public:
     bool isend = false;  // The run ended while the day was closing, so nobody goes home.

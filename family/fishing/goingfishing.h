@@ -2,7 +2,7 @@
 
 #include "core/ground/bus/listeners.h"
 
-// Fishing. So far only the state that the HUD and the run's save read.
+// Fishing at home.
 class goingfishing : public UIBase {
 public:
     static inline platform::Ref<goingfishing> Instance;

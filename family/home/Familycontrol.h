@@ -3,7 +3,7 @@
 #include "core/ground/bus/listeners.h"
 #include "family/home/FamilyMB.h"
 
-// The family and the item bag. So far only the state that the run's save and set-up touch.
+// The family and the item bag.
 class Familycontrol : public FamilyBase {
 public:
     static inline platform::Ref<Familycontrol> Instance;

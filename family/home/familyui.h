@@ -2,7 +2,7 @@
 
 #include "core/ground/bus/listeners.h"
 
-// The home screen. So far only its saved state.
+// The home screen.
 class familyui : public UIBase {
 public:
     static inline platform::Ref<familyui> Instance;

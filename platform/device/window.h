@@ -16,7 +16,7 @@ struct WindowRect {
     bool operator==(const WindowRect&) const = default;
 };
 
-// The game's window. As it stands this is the headless one, which only remembers what it is told.
+// The game's window. This base is the headless one, which only remembers what it is told.
 class Window : public Service<Window> {
 public:
     int qualityLevel = 3;

@@ -2,7 +2,7 @@
 
 #include "core/ground/bus/listeners.h"
 
-// The bounty board. So far it takes postings and keeps the heroes' quotes; it shows no cards yet.
+// The bounty board: the posted bounties and the heroes' quotes for them.
 class XSEvent : public EventBase {
 public:
     static inline platform::Ref<XSEvent> Instance;

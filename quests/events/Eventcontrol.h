@@ -2,7 +2,7 @@
 
 #include "core/ground/bus/listeners.h"
 
-// The event scheduler. So far its state and the services that others need; it releases nothing yet.
+// The event scheduler: the day's events, their release as mail, and their timers.
 class Eventcontrol : public EventBase {
 public:
     static inline platform::Ref<Eventcontrol> Instance;

@@ -3,7 +3,7 @@
 #include "core/ground/records.h"
 #include "platform/base/containers.h"
 
-// One event or bounty. So far only what the heroes and the floor need of it.
+// One event or bounty.
 struct GuardEvent {
     static constexpr int kHunt = 0, kInvestigation = 1, kSpecialHunt = 2, kStageAdvance = 3;
 

@@ -4,7 +4,7 @@
 
 class SingleNPC;
 
-// The mailbox. So far it summons the postman and keeps what he brings; no mail tip or card shows it yet.
+// The mailbox: it summons the postman and keeps what he brings.
 class themail : public UIBase {
 public:
     static inline platform::Ref<themail> Instance;

@@ -2,7 +2,7 @@
 
 #include "core/ground/bus/listeners.h"
 
-// The result panel. So far it only collects what others write on it.
+// The result panel, and the lines that others write on it.
 class xsresult : public UIBase {
 public:
     static inline platform::Ref<xsresult> Instance;

@@ -4,7 +4,7 @@
 #include "story/runtime/story.h"
 #include "story/runtime/storygameobject.h"
 
-// The story controller. So far its state and the services that others need; it plans and runs nothing yet.
+// The story controller: the run's planned stories, their release, and the services others call on them.
 class storycontrol : public StoryBase {
 public:
     static inline platform::Ref<storycontrol> Instance;

@@ -2,7 +2,7 @@
 
 #include "core/ground/bus/listeners.h"
 
-// A running story: a child of the story controller, named after its story's id. So far only its state.
+// A running story: a child of the story controller, named after its story's id.
 class storygameobject : public StoryBase {
 public:
     StoryPtr thisstory;  // Not saved.

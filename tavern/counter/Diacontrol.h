@@ -2,7 +2,7 @@
 
 #include "core/ground/bus/listeners.h"
 
-// The dialogue resolver. So far it only knows who is talking, and about what.
+// The dialogue resolver: who is talking, and about what.
 class Diacontrol : public StoryBase {
 public:
     static inline platform::Ref<Diacontrol> Instance;

@@ -2,7 +2,7 @@
 
 #include "core/ground/bus/listeners.h"
 
-// The tavern screen with its four counter characters. So far only its saved state.
+// The tavern screen with its four counter characters.
 class Tavern : public UIBase {
 public:
     static inline platform::Ref<Tavern> instance;

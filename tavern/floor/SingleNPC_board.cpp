@@ -4,9 +4,9 @@
 #include "heroes/Herocontrol.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "quests/board/XSEvent.h"
 #include "quests/events/Eventcontrol.h"
 #include "quests/events/GuardEvent.h"
-#include "quests/board/XSEvent.h"
 #include "story/runtime/storycontrol.h"
 #include "tavern/floor/Heroinstl.h"
 #include "tavern/floor/SingleNPC.h"
@@ -58,7 +58,9 @@ std::string SingleNPC::acceptBounties(const HeroPtr& reader) {
     singlehero& plate = *heroPart();
     std::string line;
     bool accepted = false;
-    for (const auto& [bounty, quote] : reader->allBaojia) {
+    for (const auto& [remembered, quote] : reader->allBaojia) {
+        const EventPtr bounty = remembered.lock();
+        if (!bounty) continue;
         if (storycontrol::Instance->belowGuildRate(*bounty, bounty->thisBaojia)) {
             plate.isshowdengpao = false;
         } else if (bounty->thisBaojia < static_cast<int>(quote.ask)) {

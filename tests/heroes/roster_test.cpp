@@ -208,3 +208,32 @@ TEST_F(Roster, DismissalCostsAHundredALevel) {
 }
 
 }  // namespace
+
+TEST_F(Roster, HeroesAndTheirBountiesAreFreedOnceNeitherIsWanted) {
+    // A hero who has haggled over a bounty and agreed to it, as the board and the counter leave them.
+    const auto entangle = [](const HeroPtr& hero, const EventPtr& bounty) {
+        XSEvent::Instance->xsnotsend.push_back(bounty);
+        bounty->storyhero = hero;
+        bounty->dealheroAdd(hero, 120);
+        bounty->pricetalks[hero] = "fine";
+        hero->allBaojia[bounty] = {120, 110, 90};
+        hero->hastalk.push_back(bounty);
+        hero->yxsj.push_back(bounty);
+    };
+    for (const bool heroLeaves : {true, false}) {
+        game.startRun();
+        std::weak_ptr<Hero> hero = Game::hero(0);
+        std::weak_ptr<GuardEvent> bounty;
+        {
+            const auto posted = std::make_shared<GuardEvent>();
+            bounty = posted;
+            entangle(hero.lock(), posted);
+        }
+        if (heroLeaves) roster.manyichange(hero.lock(), -100);
+        XSEvent::Instance->xsnotsend.clear();  // Settled, or taken down.
+        EXPECT_TRUE(bounty.expired()) << heroLeaves;
+        Scene::get().open(1);
+        game.frames(2);
+        EXPECT_TRUE(hero.expired() && bounty.expired()) << heroLeaves;
+    }
+}

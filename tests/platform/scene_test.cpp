@@ -137,6 +137,20 @@ TEST(Scene, MissingResourcesAndPartsAreReportedOnceAndPlayGoesOn) {
     EXPECT_EQ(Log::faults().size(), 2u);
 }
 
+TEST(Scene, AMissingComponentIsReportedAndAnsweredByAnUnseenStandIn) {
+    Driver game(Driver::sceneOf(R"({"name": "panel"})"));
+    Object& panel = game.find("panel");
+    takeTrace();
+    Probe& blank = panel.require<Probe>();
+    blank.number = 5;
+    EXPECT_EQ(&panel.require<Probe>(), &blank);
+    game.frames(2);
+    EXPECT_EQ(panel.get<Probe>(), nullptr);
+    EXPECT_TRUE(panel.components().empty());
+    EXPECT_EQ(takeTrace(), "");  // Nothing of the stand-in lives.
+    EXPECT_EQ(game.logged("panel has no component Probe"), 1);
+}
+
 TEST(Scene, WorldPositionsFollowTheParents) {
     Driver game(
         Driver::sceneOf(R"({"name": "a", "position": [10, 0, 0], "rotation": [0, 90, 0], "scale": [2, 2, 2],
