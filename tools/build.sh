@@ -19,5 +19,5 @@ install_missing_packages() {
 build() {
     install_missing_packages
     [ -f "$root/build/$1/Makefile" ] || cmake -S "$root" --preset "$1"
-    cmake --build "$root/build/$1" --target "$2" --parallel "$(nproc)" -- --no-print-directory
+    cmake --build "$root/build/$1" --target "$2" --parallel "${EMBERFOLD_JOBS:-$(nproc)}" -- --no-print-directory
 }
