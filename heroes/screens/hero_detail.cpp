@@ -56,7 +56,11 @@ void hero_detail::onCreate() {
 }
 
 void hero_detail::open(const HeroPtr& hh) {
-    if (view) view->destroyChildren();
+    // Hidden at once: they are destroyed only when the frame ends, and must not be answered meanwhile.
+    for (Object* old : view ? view->children() : std::vector<Object*>{}) {
+        old->setActive(false);
+        old->destroy();
+    }
     if (choiceminder) choiceminder->setActive(false);
     nowhero = hh;
     const Hero& hero = *hh;

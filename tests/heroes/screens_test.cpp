@@ -324,3 +324,142 @@ TEST_F(Screens, NamingAnApplicantLeavesThePauseOfItsScreenAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Request {
+    const char* what;
+    int type, character;
+    std::function<void(Hero&)> setUp;
+    int button;  // -1: the row opens no dialog.
+    // What changes: satisfaction, cash, reputation, each stat; the note kinds left; the notice.
+    int satisfaction, cash, reputation, stats;
+    std::string kindsLeft;
+    int notice;
+};
+
+TEST_F(Screens, EachRequestHasItsPrice) {
+    const auto posted = [](Hero&) { XSEvent::Instance->xsnotsend = {bountyOfLevel(5)}; };
+    const auto purse = [](int money) { return [money](Hero& hero) { hero.money = money; }; };
+    const auto level7 = [](Hero& hero) { hero.herolv = 7; };
+    const Request cases[] = {
+        {"leave granted", 2, 2, {}, 1, 0, 0, 0, 0, "90", 0},
+        {"leave refused", 2, 2, {}, 2, -25, 0, 0, 0, "", 0},
+        {"leave refused, too unhappy", 2, 2, [](Hero& hero) { hero.satisfy = 24; }, 2, 0, 0, 0, 0, "2", 1015},
+        {"leave, cancelled", 2, 2, {}, 0, 0, 0, 0, 0, "2", 0},
+        {"hunt forbidden", 3, 2, posted, 1, -20, 0, 0, 0, "", 0},
+        {"hunt no longer posted", 3, 2, {}, -1, 0, 0, 0, 0, "3", 1020},
+        {"debt paid", 5, 2, purse(-50), 1, 30, -50, 0, 0, "", 1031},
+        {"debt too big", 5, 2, purse(-5000), 1, 0, 0, 0, 0, "5", 302},
+        {"debt paid by someone else", 5, 2, purse(10), -1, 0, 0, 0, 0, "", 1032},
+        {"reward that suits the good", 6, 3, {}, 0, 0, 0, 0, 4, "", 1035},
+        {"reward that does not", 6, 3, {}, 1, 0, 0, 0, 2, "", 1036},
+        {"reward that suits the evil", 6, 1, {}, 2, 0, 0, 0, 4, "", 1035},
+        {"remark", 7, 2, {}, 0, 0, 0, 0, 0, "7", 0},
+        {"complaint of the good, paid", 8, 3, level7, 1, 0, -140, -2, 0, "", 1045},
+        {"complaint of the good, refused", 8, 3, level7, 2, 0, 0, 0, 0, "", 1044},
+        {"complaint of the evil, refused", 8, 1, level7, 2, 0, 0, -2, 0, "", 1045},
+        {"complaint of the neutral, paid", 8, 2, level7, 1, 0, -140, 0, 0, "", 1044},
+        {"poison thrown away", 4, 2, {}, 0, 0, 0, 0, 0, "", 0},
+        {"poison the evil will not drink", 4, 1, {}, 1, 0, 0, 0, 0, "0", 0},
+    };
+    const HeroPtr who = hero(0);
+    for (const Request& request : cases) {
+        who->hero_history.clear();
+        who->historycompleted.clear();
+        std::tie(who->charactor, who->satisfy, who->money, who->herolv, who->ATK) =
+            std::tuple(request.character, 60, 100, 1, 5);
+        gamedata::jixu = 1000;
+        XSEvent::Instance->xsnotsend.clear();
+        game.find("gameC/reminder").setActive(false);
+        if (request.setUp) request.setUp(*who);
+        who->AddHistory(request.type, "A request.", 100005);
+        const auto [satisfaction, cash, reputation, stat] =
+            std::tuple(who->satisfy, gamedata::jixu, gamedata::mingsheng, who->ATK);
+
+        Game::sendUI(UIEvent::openHdetail, who);
+        game.frames();
+        game.click("gameC/hero_detail/panel/scroll/view/HeroDetail_chice");
+        Object& buttons = game.find("gameC/hero_detail/choiceminder/btns");
+        EXPECT_EQ(game.shows("gameC/hero_detail/choiceminder"), request.button >= 0) << request.what;
+        if (request.button >= 0) {
+            buttons.child(request.button)->require<Button>().click();
+            game.frames();
+        }
+
+        std::string kinds;
+        for (const auto& note : who->hero_history) kinds += (*note)[0];
+        EXPECT_EQ(kinds, request.kindsLeft) << request.what;
+        EXPECT_EQ(std::tuple(who->satisfy - satisfaction, gamedata::jixu - cash,
+                             gamedata::mingsheng - reputation, who->ATK - stat),
+                  std::tuple(request.satisfaction, request.cash, request.reputation, request.stats))
+            << request.what;
+        const bool noticed = game.shows("gameC/reminder");
+        EXPECT_EQ(noticed ? game.label("gameC/reminder/des") : "", request.notice ? text(request.notice) : "")
+            << request.what;
+        if (request.type == 8) {
+            EXPECT_EQ(who->historycompleted, std::vector{8}) << request.what;
+            EXPECT_EQ(buttons.child(1)->at<Text>("Text").text, "Give him 140 coins");
+        }
+        game.get<hero_detail>("gameC/hero_detail").cancel();
+        game.click("gameC/hero_detail/close");
+        EXPECT_EQ(Game::hud().nowpuase, 0) << request.what;
+    }
+}
+
+TEST_F(Screens, TheEvilDrinkThePoisonTheyAreToldToThrowAway) {
+    const HeroPtr who = hero(0);
+    who->charactor = 1;
+    who->AddHistory(4, "Found a strange flask.");
+    const auto before = std::tuple(who->ATK, who->DEF, who->SAN);
+    Game::sendUI(UIEvent::openHdetail, who);
+    game.frames();
+    game.click("gameC/hero_detail/panel/scroll/view/HeroDetail_chice");
+    game.find("gameC/hero_detail/choiceminder/btns").child(0)->require<Button>().click();
+    game.frames();
+    Strings rows;
+    for (Object* row : game.find("gameC/hero_detail/panel/scroll/view").children())
+        rows.push_back(row->at<Text>("Text").text);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], text(1028));
+    const bool worked = rows[1] == text(1026);
+    EXPECT_TRUE(worked || rows[1] == text(1027));
+    const auto [atk, def, san] = before;
+    EXPECT_EQ(std::tuple(who->ATK, who->DEF, who->SAN), std::tuple(atk + worked, def + worked, san + worked));
+    EXPECT_EQ(who->hero_history.size(), 2u);
+}
+
+TEST_F(Screens, RefusingLeaveAtTheLastOfHisPatienceDrivesHimAway) {
+    const HeroPtr who = hero(0);
+    who->satisfy = 25;
+    who->AddHistory(2, "Asks for a day off.");
+    Game::sendUI(UIEvent::openHdetail, who);
+    game.frames();
+    game.click("gameC/hero_detail/panel/scroll/view/HeroDetail_chice");
+    game.find("gameC/hero_detail/choiceminder/btns").child(2)->require<Button>().click();
+    EXPECT_EQ(who->satisfy, 0);
+    EXPECT_FALSE(contains(Game::roster().heroincity, who));
+}
+
+TEST_F(Screens, SendingAHeroToTheBoardFromHisPage) {
+    game.overhear(AreaCode::hero, {HeroEvent::hero_cheakboard});
+    Game::sendUI(UIEvent::openHdetail, hero(1));
+    game.click("gameC/hero_detail/gocheck");
+    EXPECT_EQ(game.heard(), Strings{"3:229"});
+    EXPECT_FALSE(game.shows("gameC/hero_detail"));
+    EXPECT_EQ(game.label("gameC/reminder/des"), text(1078));
+    EXPECT_EQ(Game::hud().nowpuase, 0);
+}
+
+// Played as the script says: the roster, his page, a new name and the plate over his head.
+TEST(RenameScript, TheNewNameShowsOverHisHead) {
+    Game game;
+    gamedata::nowlanguage = 2;
+    game.startRun({2});
+    Game::hero(0)->name = "Ada";
+    game.wait(1, Clock::Game);
+    game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/roster_and_rename.txt"));
+    EXPECT_EQ(Game::hero(0)->name, "Bram the Bold");
+}
+
+}  // namespace
