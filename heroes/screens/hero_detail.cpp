@@ -67,7 +67,7 @@ void hero_detail::open(const HeroPtr& hh) {
     if (tname) tname->text = hero.name;
     if (level) level->text = "LV " + std::to_string(hero.herolv);
     if (chara) chara->text = Heroinstl::chastring(hero.charactor);
-    if (manyi) manyi->text = text(15) + std::to_string(hero.satisfy);
+    if (manyi) manyi->text = text(15) + " " + std::to_string(hero.satisfy);
     if (money) money->text = std::to_string(hero.money) + text(12);
     if (headicon) headicon->sprite = hero.headicon;
 
