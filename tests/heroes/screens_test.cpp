@@ -463,3 +463,22 @@ TEST(RenameScript, TheNewNameShowsOverHisHead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screens, ADismissedHeroLeavesWithHisCardUnlessThePayIsRefused) {
+    Object& made = *cardFor("Hero_free", hero(2), allhero_btn::kRoster);
+    gamedata::yusuan = 0;
+    gamedata::jixu = 100;  // Less than the 300 a level-3 hero costs.
+    made.require<allhero_btn>().kaichu();
+    game.frames();
+    EXPECT_TRUE(contains(Game::roster().heroincity, hero(2)));
+    ASSERT_TRUE(game.shows("gameC/Hero_free"));
+    gamedata::jixu = 1000;
+    made.require<allhero_btn>().kaichu();
+    game.frames();
+    EXPECT_EQ(Game::roster().heroincity.size(), 2u);
+    EXPECT_FALSE(game.shows("gameC/Hero_free"));
+}
+
+}  // namespace
