@@ -56,8 +56,15 @@ struct Screens : testing::Test {
     }
     std::string label(Object& card, std::string_view path) { return card.at<Text>(path).shown(); }
     bool shown(Object& card, std::string_view path) { return card.at(path).activeSelf(); }
+    // Under the naming panel, as the screens that make them are.
     Object* cardFor(const std::string& lujing, const HeroPtr& who, int type) {
-        return allhero::scherocard(lujing, who, type, Game::hud().object());
+        Object& hud = Game::hud().object();
+        Object* holder = hud.find("cards");
+        if (!holder) {
+            holder = &hud.createChild("cards");
+            holder->setSiblingIndex(hud.at("namereminder").siblingIndex());
+        }
+        return allhero::scherocard(lujing, who, type, *holder);
     }
 };
 
@@ -308,19 +315,53 @@ TEST(HeroName, IsKeptAsPlainTextOfLimitedLength) {
     }
 }
 
-TEST_F(Screens, NamingAnApplicantLeavesThePauseOfItsScreenAlone) {
-    Game::hud().pause();
-    Object& applicant = *cardFor("Hero_new", hero(0), allhero_btn::kOtherScreen);
-    applicant.require<heronew>().thishero = hero(0);
-    Game::sendUI(UIEvent::changeheroname, &applicant);
-    EXPECT_TRUE(game.shows("gameC/namereminder"));
-    EXPECT_EQ(Game::hud().nowpuase, 1);
-    Game::hud().nameinput->setText("<color=red>Cora</color>");
-    game.click("gameC/namereminder/ok");
-    EXPECT_EQ(hero(0)->name, "Cora");
-    EXPECT_EQ(label(applicant, "cards/name"), "Cora");
-    EXPECT_FALSE(game.shows("gameC/namereminder"));
-    EXPECT_EQ(Game::hud().nowpuase, 1);
+TEST_F(Screens, NamingFromEachScreenKeepsPlainTextAndThePauseAsItWas) {
+    const std::tuple<const char*, std::function<Object&()>, std::string> cases[] = {
+        // Where the name is asked for; the label that shows it there.
+        {"an applicant",
+         [&]() -> Object& {
+             Object& card = *cardFor("Hero_new", hero(0), allhero_btn::kOtherScreen);
+             card.require<heronew>().thishero = hero(0);
+             return card;
+         },
+         "cards/name"},
+        {"a hire card",
+         [&]() -> Object& {
+             Object& card = *cardFor("Hero_Hire", hero(0), allhero_btn::kOtherScreen);
+             card.require<herobuybtn>().chushi(hero(0), nullptr);
+             return card;
+         },
+         "cards/name"},
+        {"his page",
+         [&]() -> Object& {
+             Game::sendUI(UIEvent::openHdetail, hero(0));
+             return game.find("gameC/hero_detail");
+         },
+         ""},
+    };
+    Game::hud().pause();  // The screen that asks, as the day's end does.
+    for (const auto& [where, asker, label] : cases) {
+        hero(0)->name = "A";
+        Object& asking = asker();
+        game.frames();
+        Game::sendUI(UIEvent::changeheroname, &asking);
+        EXPECT_FALSE(game.shows("gameC/hero_detail")) << where;
+        EXPECT_EQ(Game::hud().nowpuase, 1) << where;
+        game.click("gameC/namereminder/nameinput");
+        game.type("<color=red>王小明</color>");
+        game.key("Return");
+        game.click("gameC/namereminder/ok");
+        EXPECT_EQ(hero(0)->name, "王小明") << where;
+        if (!label.empty()) {
+            EXPECT_EQ(asking.at<Text>(label).text, "王小明") << where;
+        }
+        EXPECT_FALSE(game.shows("gameC/namereminder")) << where;
+
+        Game::sendUI(UIEvent::changeheroname, &asking);
+        game.click("gameC/namereminder/ok");  // Nothing typed: the name stays.
+        EXPECT_EQ(hero(0)->name, "王小明") << where;
+        EXPECT_EQ(Game::hud().nowpuase, 1) << where;
+    }
 }
 
 }  // namespace
@@ -473,12 +514,12 @@ TEST_F(Screens, ADismissedHeroLeavesWithHisCardUnlessThePayIsRefused) {
     made.require<allhero_btn>().kaichu();
     game.frames();
     EXPECT_TRUE(contains(Game::roster().heroincity, hero(2)));
-    ASSERT_TRUE(game.shows("gameC/Hero_free"));
+    ASSERT_TRUE(game.shows("gameC/cards/Hero_free"));
     gamedata::jixu = 1000;
     made.require<allhero_btn>().kaichu();
     game.frames();
     EXPECT_EQ(Game::roster().heroincity.size(), 2u);
-    EXPECT_FALSE(game.shows("gameC/Hero_free"));
+    EXPECT_FALSE(game.shows("gameC/cards/Hero_free"));
 }
 
 }  // namespace
