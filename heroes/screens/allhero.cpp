@@ -246,13 +246,8 @@ Object* allhero::scherocard(const std::string& lujing, const HeroPtr& a, int typ
             portrait->require<Image>().sprite = hero.headicon;
     }
 
-    int mood = 1;
-    if (pricing) {
-        if (button) button->interactable = false;
-        mood = hero.getzhuangtai(*bounty);
-    } else {
-        mood = hero.getzhuangtai();
-    }
+    if (type == allhero_btn::kPriceMode && button) button->interactable = false;
+    const int mood = pricing ? hero.getzhuangtai(*bounty) : hero.getzhuangtai();
     std::vector<int> codes = hero.allzhuangtai;
     std::ranges::sort(codes);
     std::string names;
