@@ -1,6 +1,8 @@
 #include "heroes/Hero.h"
 
 #include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/text/rich_text.h"
 #include "quests/events/GuardEvent.h"
 #include "tavern/floor/SingleNPC.h"
 #include "tavern/floor/singlehero.h"
@@ -103,6 +105,19 @@ int Hero::getzhuangtai(const GuardEvent& xx) {
 
 void Hero::clearMYstory() {
     if (ssh) ssh->object().require<SingleNPC>().Ismystory = false;
+}
+
+bool Hero::rename(std::string_view typed) {
+    // Markup would colour every label the name goes into, and the save would keep it. A lone bracket left
+    // over could still pair with a tag of a longer line.
+    std::string plain = withoutMarkup(typed);
+    std::erase_if(plain, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '<' || c == '>'; });
+    plain = std::string(trimmed(plain));
+    if (plain.empty()) return false;
+    size_t end = 0;
+    for (int i = 0; i < kLongestName && end < plain.size(); ++i) nextCharacter(plain, end);
+    name = std::string(trimmed(std::string_view(plain).substr(0, end)));
+    return true;
 }
 
 std::optional<int> Hero::expToNextLevel() const {

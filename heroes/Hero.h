@@ -17,6 +17,7 @@ class Hero {
 public:
     static constexpr int kWarrior = 0, kMage = 1, kArcher = 2;
     static constexpr int kTopLevel = 14;
+    static constexpr int kLongestName = 16;  // Characters; a name must fit on a card and a nameplate.
     // Entry L - 1 is what a new hero of level L starts with, entry L what he needs for the next level.
     static constexpr std::array<int, kTopLevel> jingyan{4,  10, 16, 22, 30,  38,  48,
                                                         58, 70, 82, 94, 108, 122, 999};
@@ -100,6 +101,9 @@ public:
     int getzhuangtai(const GuardEvent& xx);
 
     void clearMYstory();
+    // Takes what the player typed as plain text, without markup, blanks around it or more than
+    // kLongestName characters. False, keeping the old name, when nothing is left.
+    bool rename(std::string_view typed);
 
     // Experience still missing; none at the top level.
     std::optional<int> expToNextLevel() const;

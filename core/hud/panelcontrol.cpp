@@ -1,8 +1,8 @@
 #include "core/hud/panelcontrol.h"
 
 #include "core/ground/gamedata.h"
-#include "core/hud/popups.h"
 #include "core/ground/unbuilt.h"
+#include "core/hud/popups.h"
 #include "platform/ui/button.h"
 #include "tavern/counter/Diacontrol.h"
 
@@ -37,6 +37,8 @@ void panelcontrol::onCreate() {
     timechange->onChange.add([this](bool fast) { changetime(fast); });
     hud.at<Button>("tutorial/closesave").onClick.add([this] { closejiaoxue(); });
     hud.at<Text>("tutorial/closesave/Text").text = gamedata::getuitext(1);
+    hud.at<Button>("namereminder/ok").onClick.add([this] { changename(); });
+    hud.at<Button>("namereminder/cancel").onClick.add([this] { cancelname(); });
 
     // Shown for a moment, so that it exists for those who write on it.
     hud.at("xsresult").setActive(true);
@@ -92,6 +94,9 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
         case UIEvent::Creminder:
             if (const auto* question = message.as<Choiceminder>(eventCode)) confirm(*question);
             return;
+        case UIEvent::changeheroname:
+            if (const auto* named = message.as<Ref<Object>>(eventCode)) askForName(**named);
+            return;
         case UIEvent::closetutorial:
             if (const int* step = message.as<int>(eventCode); step && *step == 4)
                 object().at("Tutorial_mask").setActive(false);
@@ -120,7 +125,6 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
         case UIEvent::scbianqian:
         case UIEvent::scnote:
         case UIEvent::showtutorial:
-        case UIEvent::changeheroname:
         case UIEvent::showgiveitem:
         case EventEvent::eventinst:
             return unbuilt(name());

@@ -59,6 +59,10 @@ public:
     void closejiaoxue();
     // For a panel still to be built: says so and resumes play.
     void closeUnbuilt(const std::string& panel);
+    // The naming panel (panelcontrol_heroes.cpp).
+    void changename();
+    void cancelname();
+    static void SCheroequipicon(const ItemPtr& theeuip, platform::Object& view);
 
     void Execute(int eventCode, const Message& message) override;
     void fields(platform::Fields& f) override;
@@ -77,4 +81,5 @@ private:
     void offerDayOver();
     void newDay();
     void confirm(const Choiceminder& question);
+    void askForName(platform::Object& named);
 };

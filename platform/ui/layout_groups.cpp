@@ -7,6 +7,7 @@ namespace platform {
 REGISTER_BEHAVIOUR(HorizontalLayout);
 REGISTER_BEHAVIOUR(VerticalLayout);
 REGISTER_BEHAVIOUR(GridLayout);
+REGISTER_BEHAVIOUR(FlowLayout);
 REGISTER_BEHAVIOUR(SizeFitter);
 
 void LayoutGroup::fields(Fields& f) {
@@ -72,6 +73,34 @@ void GridLayout::place(std::vector<Slot>& slots, float width) const {
     for (size_t i = 0; i < slots.size(); ++i) {
         slots[i].size = cell;
         slots[i].corner = step * Vec2{static_cast<float>(i % perRow), static_cast<float>(i / perRow)};
+    }
+}
+
+void FlowLayout::fields(Fields& f) {
+    LayoutGroup::fields(f);
+    f("cell", cell);
+}
+
+void FlowLayout::place(std::vector<Slot>& slots, float width) const {
+    Vec2 next;
+    float rowHeight = 0;
+    const auto newRow = [&] {
+        if (next.x > 0) next = {0, next.y + rowHeight + spacing.y};
+        rowHeight = 0;
+    };
+    for (Slot& slot : slots) {
+        if (slot.size.x > cell.x) {
+            newRow();
+            slot.corner = next;
+            next.x = slot.size.x;
+            rowHeight = slot.size.y;
+            newRow();
+            continue;
+        }
+        if (next.x > 0 && next.x + cell.x > width) newRow();
+        slot.corner = next + (cell - slot.size) * 0.5f;
+        next.x += cell.x + spacing.x;
+        rowHeight = std::max(rowHeight, cell.y);
     }
 }
 

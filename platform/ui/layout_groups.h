@@ -49,6 +49,18 @@ private:
     void place(std::vector<Slot>& slots, float width) const override;
 };
 
+// Fills rows from the left and keeps each child's own size, centred in a cell, so that a child may grow
+// without moving the others. A child wider than a cell takes a row of its own.
+class FlowLayout : public LayoutGroup {
+public:
+    Vec2 cell{100, 100};
+
+    void fields(Fields& f) override;
+
+private:
+    void place(std::vector<Slot>& slots, float width) const override;
+};
+
 // Sizes its object to what the label or layout group on it asks for.
 class SizeFitter : public Widget {
 public:

@@ -102,6 +102,23 @@ TEST(Ui, LayoutGroupsPlaceActiveChildrenAndFittersWrapThem) {
     }
 }
 
+TEST(Ui, AFlowLayoutFillsRowsAndCentresEachChildInItsCell) {
+    Driver game(canvasOf(R"({"name": "g", "size": [300, 10], "components": {
+        "FlowLayout": {"cell": [100, 50], "spacing": [10, 20]}, "SizeFitter": {}}, "children": [
+        {"name": "a", "size": [100, 50]}, {"name": "small", "size": [60, 30]}, {"name": "wide", "size": [250, 40]},
+        {"name": "c", "size": [100, 50]}, {"name": "d", "size": [100, 50]}, {"name": "e", "size": [100, 50]}]})"));
+    const Box group = screenBox(game.find("ui/g"));
+    const auto corner = [&](const char* name) {
+        const Box child = screenBox(game.find(std::string("ui/g/") + name));
+        return Vec2{child.min.x - group.min.x, group.max.y - child.max.y};
+    };
+    EXPECT_EQ(corner("small"), (Vec2{110 + 20, 10}));
+    EXPECT_EQ(corner("wide"), (Vec2{0, 70}));
+    EXPECT_EQ(corner("d"), (Vec2{110, 130}));
+    EXPECT_EQ(corner("e"), (Vec2{0, 200}));
+    EXPECT_EQ(group.size(), (Vec2{300, 250}));
+}
+
 TEST(Ui, AScrollViewClipsItsContentAndStopsAtTheEnds) {
     Driver game(canvasOf(R"({"name": "s", "components": {"ScrollView": {"content": "view"}}, "children": [
         {"name": "view", "anchor": [0, 1], "components": {"VerticalLayout": {}, "SizeFitter": {}}, "children": [
