@@ -41,11 +41,13 @@ std::optional<std::string> Resources::text(const std::string& path, const char* 
 Json* Resources::json(const std::string& path) {
     const auto [entry, added] = documents_.try_emplace(lowercase(path));
     if (!added) return entry->second.get();
-    try {
-        if (const auto content = text(path, ".json"))
-            entry->second = std::make_shared<Json>(Json::parse(*content));
-    } catch (const Json::exception& error) {
-        Log::fault(path + ".json: " + error.what());
+    const auto content = text(path, ".json");
+    if (!content) return nullptr;
+    auto document = std::make_shared<Json>();
+    if (const auto wrong = parseJson(*content, *document)) {
+        Log::fault(path + ".json: " + *wrong);
+    } else {
+        entry->second = document;
     }
     return entry->second.get();
 }
