@@ -15,7 +15,14 @@ Resources::Resources(fs::path root) : root_(std::move(root)) {
     for (fs::recursive_directory_iterator entry(root_, error), end; entry != end; entry.increment(error)) {
         files_[lowercase(entry->path().lexically_relative(root_).generic_string())] = entry->path();
     }
-    if (error) Log::fault("cannot read the data folder " + root_.string() + ": " + error.message());
+    if (error) {
+        fault_ = error.message();
+    } else if (!fs::is_directory(root_, error)) {
+        fault_ = "it is not a folder";
+    } else if (files_.empty()) {
+        fault_ = "it is empty";
+    }
+    if (fault_) Log::fault("cannot read the data folder " + root_.string() + ": " + *fault_);
 }
 
 std::optional<fs::path> Resources::locate(const std::string& path,

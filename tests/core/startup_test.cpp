@@ -131,4 +131,21 @@ TEST(Playthrough, AMainSceneThatLostAControllerEndsWithAMessage) {
         EXPECT_NE(result.output.find(part), std::string::npos);
 }
 
+TEST(Playthrough, AMissingOrUnreadableDataFolderEndsWithAMessage) {
+    TempFolder user;
+    user.write("afile", "");
+    user.write("other/table/uitext.csv", "id,zh,en\n");
+    std::filesystem::create_directory(user / "empty");
+    for (const auto& [folder, fault] : {std::pair("nowhere", "No such file"),
+                                        {"afile", "Not a directory"},
+                                        {"empty", "it is empty"},
+                                        {"other", "it has no scenes/0.json"}}) {
+        const CommandResult result = runExecutable(user, std::string("--data ") + folder + " --seconds 1");
+        EXPECT_EQ(result.status, 1) << result.output;
+        EXPECT_NE(result.output.find(std::string("cannot read the game's data in ") + folder + ": " + fault),
+                  std::string::npos)
+            << result.output;
+    }
+}
+
 }  // namespace
