@@ -125,10 +125,9 @@ bool savecontrol::checkRun() {
             return !key.required;
         });
     };
-    int restores = Savefile->restores();
-    bool found = whole();
-    // The backup took the broken file's place, and is checked from the start.
-    while (!found && Savefile->restores() != restores) {
+    // When the backup takes the broken file's place, it is checked from the start.
+    bool found = false;
+    for (int restores = -1; restores != Savefile->restores();) {
         restores = Savefile->restores();
         found = whole();
     }

@@ -145,6 +145,23 @@ TEST_F(RunSave, ABrokenRunGivesWayToTheRunSavedBefore) {
     }
 }
 
+TEST_F(RunSave, ABackupAsBrokenAsTheRunGoesAsideWithIt) {
+    saveAFullRun();
+    Json run = Json::parse(runFile()), before = run;
+    run["taxpay"] = 1000;
+    before["day"] = -1;  // Comes before taxpay, and must still be found.
+    user.write(savecontrol::kRunFile, run.dump());
+    user.write("myFile.es3.bak", before.dump());
+    Game game(options);
+    Game::sendUI(UIEvent::loadfile);
+    game.frames(2);
+    EXPECT_TRUE(keeper().getNewTurn() && Game::roster().heroincity.empty() && gamedata::day == 1);
+    EXPECT_EQ(readFile(user / "myFile.es3.unreadable-1"), run.dump());
+    EXPECT_EQ(readFile(user / "myFile.es3.unreadable-2.bak"), before.dump());
+    EXPECT_EQ(game.label("savenotice/panel/des"),
+              replaced(gamedata::getuitext(9026), "%path", (user / "myFile.es3.unreadable-2").string()));
+}
+
 TEST_F(RunSave, ARunWithAStandingAtZeroOrBelowLoadsAndEnds) {
     saveAFullRun();
     const Json good = Json::parse(runFile());
