@@ -1,5 +1,6 @@
 #include "heroes/Hero.h"
 
+#include "core/ground/savebounds.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/text/rich_text.h"
@@ -8,6 +9,7 @@
 #include "tavern/floor/singlehero.h"
 
 using namespace platform;
+using namespace savebounds;
 
 Hero::Hero(std::string na, int lv, int ocu, int cha, std::vector<int> abi) {
     begin(std::move(na), lv, ocu, cha, std::move(abi));
@@ -144,23 +146,23 @@ void Hero::forgetBounties() {
 
 void Hero::fields(Fields& f) {
     f("name", name);
-    f("ATK", ATK);
-    f("DEF", DEF);
-    f("SAN", SAN);
-    f("money", money);
-    f("herolv", herolv);
-    f("occupation", occupation);
-    f("charactor", charactor);
-    f("ability", ability);
-    f("exp", exp);
-    f("price_fixed", price_fixed);
-    f("price_lowest", price_lowest);
-    f("price_change", price_change);
-    f("historycompleted", historycompleted);
-    f("DengjiDeal", DengjiDeal);
-    f("hospitaltime", hospitaltime);
+    f("ATK", ATK, kStat);
+    f("DEF", DEF, kStat);
+    f("SAN", SAN, kStat);
+    f("money", money, kPlain);
+    f("herolv", herolv, {0, kTopLevel});
+    f("occupation", occupation, {kWarrior, kArcher});
+    f("charactor", charactor, {0, 3});
+    f("ability", ability, kPlain);
+    f("exp", exp, kPlain);
+    f("price_fixed", price_fixed, kFactor);
+    f("price_lowest", price_lowest, kFactor);
+    f("price_change", price_change, kFactor);
+    f("historycompleted", historycompleted, kPlain);
+    f("DengjiDeal", DengjiDeal, kPlain);
+    f("hospitaltime", hospitaltime, kPlain);
     f("npcmark", npcmark);
-    f("satisfy", satisfy);
+    f("satisfy", satisfy, kPlain);
     f("yesterdaywork", yesterdaywork);
     f("Weapon", Weapon);
     f("Armour", Armour);

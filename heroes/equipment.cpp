@@ -1,5 +1,7 @@
 #include "heroes/equipment.h"
 
+#include "core/ground/savebounds.h"
+
 namespace {
 
 struct Effect {
@@ -41,21 +43,22 @@ int equipment::specialPercent() const {
 }
 
 void equipment::fields(platform::Fields& f) {
-    f("equipid", equipid);
-    f("zhiye", zhiye);
-    f("ATK", ATK);
-    f("DEF", DEF);
-    f("SAN", SAN);
-    f("type", type);
+    using namespace savebounds;
+    f("equipid", equipid, kId);
+    f("zhiye", zhiye, kPlain);
+    f("ATK", ATK, kStat);
+    f("DEF", DEF, kStat);
+    f("SAN", SAN, kStat);
+    f("type", type, kPlain);
     f("Special", Special);
-    f("SpecialGL", SpecialGL);
-    f("equip_LV", equip_LV);
-    f("price", price);
-    f("color", color);
-    f("pingfen", pingfen);
-    f("pingfenmax", pingfenmax);
-    f("priceorigin", priceorigin);
-    f("priceewai", priceewai);
-    f("chengbenprice", chengbenprice);
+    f("SpecialGL", SpecialGL, kStat);
+    f("equip_LV", equip_LV, kLevel);
+    f("price", price, kPlain);
+    f("color", color, {0, 3});
+    f("pingfen", pingfen, kPlain);
+    f("pingfenmax", pingfenmax, kPlain);
+    f("priceorigin", priceorigin, kPlain);
+    f("priceewai", priceewai, kPlain);
+    f("chengbenprice", chengbenprice, kPlain);
     f("issaling", issaling);
 }

@@ -81,7 +81,7 @@ void mainsetting::onUpdate() {
 
 void mainsetting::restore() {
     int level = 0;
-    SaveStore::loadIfPresent("huamian1", level);
+    SaveStore::loadIfPresent("huamian1", level, {0, 1});
     changehuamian(level);
     huamianchange->setSilently(level);
 
@@ -90,7 +90,7 @@ void mainsetting::restore() {
     bgm->setActive(!mute);
     musicon->setSilently(!mute);
 
-    if (float volume = 1; SaveStore::loadIfPresent("ttvolume", volume)) {
+    if (float volume = 1; SaveStore::loadIfPresent("ttvolume", volume, {0, 1})) {
         changemusicvolume(volume);
         musicvolume->set(volume);
     }
@@ -104,7 +104,7 @@ void mainsetting::changehuamian(int num) {
     Window::get().qualityLevel = high ? 3 : 2;
     Window::get().targetFrameRate = high ? 60 : 30;
     // Every visit of the menu comes here; a needless write would also cost the file its older backup.
-    if (int saved = 0; !SaveStore::loadIfPresent("huamian1", saved) || saved != num)
+    if (int saved = 0; !SaveStore::loadIfPresent("huamian1", saved, {0, 1}) || saved != num)
         SaveStore::save("huamian1", num);
 }
 
@@ -135,7 +135,7 @@ void mainsetting::changeJc(bool value) {
 void mainsetting::restoreWindow() {
     int num = -1;
     bool fullScreen = false;
-    SaveStore::loadIfPresent("fenbianlv", num);
+    SaveStore::loadIfPresent("fenbianlv", num, {-1, 1000});
     SaveStore::loadIfPresent("isfullscreen", fullScreen);
     if (!applyResolution(num, fullScreen)) Window::get().setFullScreen(fullScreen);
 }

@@ -2,6 +2,7 @@
 
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
+#include "core/ground/savebounds.h"
 #include "family/fishing/goingfishing.h"
 #include "family/home/Familycontrol.h"
 #include "family/home/familyui.h"
@@ -14,6 +15,7 @@
 #include "tavern/counter/Tavern.h"
 
 using namespace platform;
+using namespace savebounds;
 
 namespace {
 
@@ -31,24 +33,53 @@ bool hasGaps(const T& value) {
     }
 }
 
+// Numbers outside records, which bound their own fields.
 template <class T>
-RunKey needed(const char* name, T& field) {
-    return {name, true, [name, &field](SaveFile& file) { file.save(name, field); },
-            [name, &field](SaveFile& file) { return file.load(name, field); },
-            [name](SaveFile& file) {
+constexpr bool holdsNumbers() {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return !std::is_same_v<T, bool>;
+    } else if constexpr (requires { typename T::first_type; }) {
+        return holdsNumbers<std::remove_const_t<typename T::first_type>>() ||
+               holdsNumbers<typename T::second_type>();
+    } else if constexpr (std::ranges::range<T> && !std::is_convertible_v<T, std::string_view>) {
+        return holdsNumbers<std::ranges::range_value_t<T>>();
+    } else {
+        return false;
+    }
+}
+
+template <class T>
+RunKey row(const char* name, bool required, T& field, std::optional<Bounds> bounds) {
+    const auto load = [name, bounds](SaveFile& file, T& into) {
+        return bounds ? file.load(name, into, *bounds) : file.load(name, into);
+    };
+    return {name, required, [name, &field](SaveFile& file) { file.save(name, field); },
+            [load, &field](SaveFile& file) { return load(file, field); },
+            [name, load](SaveFile& file) {
                 T scratch{};
-                if (!file.load(name, scratch)) return false;
+                if (!load(file, scratch)) return false;
                 if (!hasGaps(scratch)) return true;
                 file.setAside(std::string(name) + ": a record is missing");
                 return false;
             }};
 }
 
+// A field that holds numbers must say how far they may go.
 template <class T>
-RunKey extra(const char* name, T& field) {
-    RunKey key = needed(name, field);
-    key.required = false;
-    return key;
+requires(!holdsNumbers<T>()) RunKey needed(const char* name, T& field) {
+    return row(name, true, field, std::nullopt);
+}
+template <class T>
+requires(holdsNumbers<T>()) RunKey needed(const char* name, T& field, Bounds bounds) {
+    return row(name, true, field, bounds);
+}
+template <class T>
+requires(!holdsNumbers<T>()) RunKey extra(const char* name, T& field) {
+    return row(name, false, field, std::nullopt);
+}
+template <class T>
+requires(holdsNumbers<T>()) RunKey extra(const char* name, T& field, Bounds bounds) {
+    return row(name, false, field, bounds);
 }
 
 // The tavern writes this one itself, the moment it is set.
@@ -80,66 +111,66 @@ std::vector<RunKey> runKeys() {
     Tavern& tavern = *Tavern::instance;
     goingfishing& fishing = *goingfishing::Instance;
     return {
-        needed("day", gamedata::day),
-        needed("yusuan", gamedata::yusuan),
-        needed("jixu", gamedata::jixu),
-        needed("renmin", gamedata::fanrong),
-        needed("yingxiong", gamedata::mingsheng),
-        needed("gongting", gamedata::gongting),
-        needed("taxpay", gamedata::taxpay),
-        needed("joblv", gamedata::joblv),
-        needed("dayjixiao", days.dayjixiao),
-        needed("foodnum", gamedata::foodnum),
-        needed("foodprice", gamedata::foodprice),
-        extra("jingli", family.jingli),
-        needed("jieduan", events.jieduan),
-        needed("jinjieday", gamedata::jinjieday),
-        needed("jinjienum", events.jinjienum),
+        needed("day", gamedata::day, kDay),
+        needed("yusuan", gamedata::yusuan, kPlain),
+        needed("jixu", gamedata::jixu, kPlain),
+        needed("renmin", gamedata::fanrong, kStanding),
+        needed("yingxiong", gamedata::mingsheng, kStanding),
+        needed("gongting", gamedata::gongting, kStanding),
+        needed("taxpay", gamedata::taxpay, kPercent),
+        needed("joblv", gamedata::joblv, kLevel),
+        needed("dayjixiao", days.dayjixiao, kPlain),
+        needed("foodnum", gamedata::foodnum, kFood),
+        needed("foodprice", gamedata::foodprice, kFactor),
+        extra("jingli", family.jingli, kPlain),
+        needed("jieduan", events.jieduan, kPlain),
+        needed("jinjieday", gamedata::jinjieday, kPlain),
+        needed("jinjienum", events.jinjienum, kPlain),
 
-        needed("herocanbuy", roster.herocanbuy),
+        needed("herocanbuy", roster.herocanbuy, kDay),
         needed("heroincity", roster.heroincity),
         needed("herohospital", roster.herohospital),
         extra("herobyed", roster.herobuyed),
         needed("ShopEquip", equipcontrol::instance->ShopEquip),
         needed("PlayerEquip", equipcontrol::instance->PlayerEquip),
-        needed("daystory", stories.daystory),
-        extra("StoryYicixing", days.StoryYicixing),
+        needed("daystory", stories.daystory, kDay),
+        extra("StoryYicixing", days.StoryYicixing, kId),
         runningStories(stories.object()),
 
-        extra("Zhenglingsced", days.Zhenglingsced),
+        extra("Zhenglingsced", days.Zhenglingsced, kId),
         needed("fmb", family.allmembers),
-        needed("fnum", family.fanum),
-        needed("HXstory", family.HXstory),
-        needed("heritagedic", family.heritagedic),
-        needed("havechild", family.havechild),
-        needed("daysj", family.todaySJstory),
+        needed("fnum", family.fanum, kPlain),
+        needed("HXstory", family.HXstory, kPlain),
+        needed("heritagedic", family.heritagedic, kPlain),
+        needed("havechild", family.havechild, kPlain),
+        needed("daysj", family.todaySJstory, kPlain),
         needed("allfaction", factioncontrol::Instance->allfaction),
         extra("nojj", events.nojj),
         extra("foundBM", home.foundBM),
-        extra("founddoor", home.founddoor),
-        extra("Juedoushi", home.Juedoushi),
+        extra("founddoor", home.founddoor, kPlain),
+        extra("Juedoushi", home.Juedoushi, kPlain),
         extra("ispianguo", family.ispianguo),
-        extra("JDnum", family.JDnum),
-        extra("allplayeritem", family.allplayeritem),
-        extra("itemlatprice", family.itemlatprice),
+        extra("JDnum", family.JDnum, kPlain),
+        extra("allplayeritem", family.allplayeritem, kPlain),
+        extra("itemlatprice", family.itemlatprice, kPlain),
 
         extra("isEquipSc", tavern.isEquipSc),
-        extra("JiuPrice", tavern.JiuPrice),
-        extra("npcshaogan", tavern.npcshaogan),
+        extra("JiuPrice", tavern.JiuPrice, kPlain),
+        extra("npcshaogan", tavern.npcshaogan, kPlain),
         extra("talkedid", tavern.talkedid),
         extra("qiankeend", tavern.qiankeend),
         blackMarketPath(tavern),
-        extra("Exincome", gamedata::Exincome),
-        extra("jiedai", gamedata::jiedai),
+        extra("Exincome", gamedata::Exincome, kPlain),
+        extra("jiedai", gamedata::jiedai, kPlain),
         extra("istaozhaisc", tavern.istaozhaisc),
         extra("isGHheropon", stories.isGHheropon),
         extra("isXSheropon", stories.isXSheropon),
         extra("thisTmainstory", stories.thisTmainstory),
-        extra("unlockstoryID", stories.unlockstoryID),
-        extra("fishcollection", fishing.fishcollection),
-        extra("fishnum", fishing.fishnum),
-        extra("fishBnum", fishing.fishBnum),
-        extra("fishPnum", fishing.fishPnum),
-        extra("daypay", gamedata::daypay),
+        extra("unlockstoryID", stories.unlockstoryID, kId),
+        extra("fishcollection", fishing.fishcollection, kPlain),
+        extra("fishnum", fishing.fishnum, kPlain),
+        extra("fishBnum", fishing.fishBnum, kPlain),
+        extra("fishPnum", fishing.fishPnum, kPlain),
+        extra("daypay", gamedata::daypay, kPlain),
     };
 }

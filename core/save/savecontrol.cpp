@@ -2,6 +2,7 @@
 
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
+#include "core/ground/savebounds.h"
 #include "core/save/run_keys.h"
 #include "core/save/savenotice.h"
 #include "heroes/Herocontrol.h"
@@ -59,7 +60,7 @@ void savecontrol::onCreate() {
     Instance = this;
     Bind({UIEvent::savefile, UIEvent::selectlife, UIEvent::loadfile, UIEvent::gamesetting});
     Savefile = std::make_unique<SaveFile>(kRunFile);
-    SaveStore::loadIfPresent("boughtpower", boughtpower);
+    SaveStore::loadIfPresent("boughtpower", boughtpower, {0, savebounds::kPlain.high});
     for (const char* key : {"1", "2", "3", "4", "5", "6"}) boughtpower.try_emplace(key, 0);
 }
 
@@ -94,7 +95,7 @@ void savecontrol::loadAll() {
 
     load({"day", "yusuan"});
     daycontrol::Instance->changeystxt();
-    SaveStore::loadIfPresent("Mainstoryjindu", storycontrol::Instance->mainSlastjindu);
+    SaveStore::loadIfPresent("Mainstoryjindu", storycontrol::Instance->mainSlastjindu, savebounds::kId);
     load({"taxpay", "joblv", "dayjixiao", "foodnum", "foodprice", "jieduan", "jinjieday", "nojj", "jinjienum",
           "StoryYicixing", "isEquipSc", "allfaction", "herocanbuy", "heroincity", "herohospital", "herobyed",
           "jingli", "Exincome", "daypay"});
@@ -117,19 +118,27 @@ void savecontrol::loadAll() {
 }
 
 bool savecontrol::checkRun() {
-    const bool whole = std::ranges::all_of(runKeys(), [this](const RunKey& key) {
-        if (Savefile->has(key.name)) return key.tryOut(*Savefile);
-        if (key.required) Savefile->setAside(std::string("no key ") + key.name);
-        return !key.required;
-    });
+    const auto whole = [this] {
+        return std::ranges::all_of(runKeys(), [this](const RunKey& key) {
+            if (Savefile->has(key.name)) return key.tryOut(*Savefile);
+            if (key.required) Savefile->setAside(std::string("no key ") + key.name);
+            return !key.required;
+        });
+    };
+    // When the backup takes the broken file's place, it is checked from the start.
+    bool found = false;
+    for (int restores = -1; restores != Savefile->restores();) {
+        restores = Savefile->restores();
+        found = whole();
+    }
     recoverFromUnreadableRun();
-    return whole;
+    return found;
 }
 
 void savecontrol::recoverFromUnreadableRun() {
     const auto kept = SaveStore::get().takeUnreadable(kRunFile);
     if (!kept) return;
-    savenotice::Instance->unreadable(9026, *kept);
+    savenotice::Instance->unreadable({9026, 9030}, *kept);
     // Whoever had a run file has been offered the tutorial.
     markTutorialOffered();
 }
@@ -157,7 +166,7 @@ void savecontrol::setNewTurn(bool isnew) {
 }
 
 bool savecontrol::saveSpecialEnd(int neirongid) {
-    if (spicalend.empty()) SaveStore::loadIfPresent("spicalend", spicalend);
+    if (spicalend.empty()) SaveStore::loadIfPresent("spicalend", spicalend, savebounds::kId);
     if (contains(spicalend, neirongid)) return false;
     spicalend.push_back(neirongid);
     SaveStore::save("spicalend", spicalend);

@@ -18,13 +18,15 @@ void savenotice::onCreate() {
     });
 }
 
-void savenotice::unreadable(int textId, const std::filesystem::path& keptAs) {
-    waiting_.push_back(replaced(gamedata::getuitext(textId), "%path", keptAs.lexically_normal().string()));
+void savenotice::unreadable(std::pair<int, int> textIds, const SaveStore::SetAside& file) {
+    const int textId = file.restored ? textIds.second : textIds.first;
+    waiting_.push_back(replaced(gamedata::getuitext(textId), "%path", file.kept.lexically_normal().string()));
 }
 
 void savenotice::onUpdate() {
     // Anyone may be the first to find the global file broken, even the consent page a scene earlier.
-    if (const auto kept = SaveStore::get().takeUnreadable(SaveStore::kDefaultFile)) unreadable(9027, *kept);
+    if (const auto kept = SaveStore::get().takeUnreadable(SaveStore::kDefaultFile))
+        unreadable({9027, 9031}, *kept);
     if (SaveStore::get().takeWriteFailure() && !contains(waiting_, gamedata::getuitext(9028)))
         waiting_.push_back(gamedata::getuitext(9028));
     object().at("panel").setActive(!waiting_.empty());

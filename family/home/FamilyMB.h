@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/archive.h"
+#include "core/ground/savebounds.h"
 
 // One member of the family.
 struct FamilyMB {
@@ -12,9 +12,9 @@ struct FamilyMB {
 
     void fields(platform::Fields& f) {
         f("post", post);
-        f("hungry", hungry);
-        f("health", health);
-        f("mood", mood);
+        f("hungry", hungry, savebounds::kPlain);
+        f("health", health, savebounds::kPlain);
+        f("mood", mood, savebounds::kPlain);
         f("ishome", ishome);
         f("mark", mark);
         f("issick", issick);

@@ -36,6 +36,10 @@ const std::deque<std::string>& lines() { return state.lines; }
 const std::vector<std::string>& faults() { return state.faults; }
 
 void copyToFile(const std::filesystem::path& file) {
+    // The log of a session that crashed would be gone the moment the game is started again to see why.
+    std::error_code noneYet;
+    std::filesystem::rename(
+        file, file.parent_path() / (file.stem().string() + ".previous" + file.extension().string()), noneYet);
     state.file = std::ofstream(file);
     if (!state.file) fault("cannot write the log file " + file.string());
 }

@@ -15,6 +15,7 @@ void fault(const std::string& text);
 const std::deque<std::string>& lines();
 const std::vector<std::string>& faults();
 
+// Keeps the file it finds there as NAME.previous.EXT: "log.txt" as "log.previous.txt".
 void copyToFile(const std::filesystem::path& file);
 void reset(bool print = true);
 

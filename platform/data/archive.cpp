@@ -12,6 +12,13 @@ void expect(bool holds, const char* wanted, const Json& node) {
     if (!holds) throw DataError(std::string("expected ") + wanted + ", found " + node.type_name());
 }
 
+std::string shown(double number) {
+    std::string text = std::to_string(number);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text;
+}
+
 template <class T>
 void transferPlain(Archive archive, T& value, bool rightType, const char* wanted) {
     if (!archive.reading()) {
@@ -34,6 +41,28 @@ bool fits(const Json& node) {
 }
 
 }  // namespace
+
+std::optional<std::string> parseJson(std::string_view text, Json& into) {
+    struct TooDeep {};
+    const auto depthCheck = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) throw TooDeep{};
+        return true;
+    };
+    try {
+        into = Json::parse(text, depthCheck);
+        return std::nullopt;
+    } catch (const Json::exception& error) {
+        return error.what();
+    } catch (const TooDeep&) {
+        return "nested more than " + std::to_string(kMaxJsonDepth) + " deep";
+    }
+}
+
+void checkNumber(double value, Bounds bounds) {
+    if (value < bounds.low || value > bounds.high) {
+        throw DataError(shown(value) + " is outside " + shown(bounds.low) + " to " + shown(bounds.high));
+    }
+}
 
 int SharedRecords::idOf(const std::shared_ptr<void>& record) {
     const auto [entry, added] = ids_.try_emplace(record, nextId_);

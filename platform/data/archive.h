@@ -6,8 +6,11 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -28,6 +31,18 @@ class Object;
 struct DataError : std::runtime_error {
     using runtime_error::runtime_error;
 };
+
+// The values a number read back may take. Types alone let a file through whose numbers overflow the
+// first sum the game makes of them.
+struct Bounds {
+    double low, high;
+};
+
+// Our readers and writers recurse through a document, so one nested too deeply would overflow the stack.
+inline constexpr int kMaxJsonDepth = 200;
+
+// What is wrong, with `into` left alone, when the text is not JSON or nests deeper than kMaxJsonDepth.
+std::optional<std::string> parseJson(std::string_view text, Json& into);
 
 // Gives records that are shared by reference one identity across a file.
 class SharedRecords {
@@ -88,6 +103,29 @@ void transfer(Archive archive, Vec2& value);
 void transfer(Archive archive, Vec3& value);
 void transfer(Archive archive, Color& value);
 
+void checkNumber(double value, Bounds bounds);
+
+// Every number within a value: map keys and list items, but not the fields of records, which have bounds
+// of their own.
+template <class T>
+void checkBounds(const T& value, Bounds bounds) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        checkNumber(value, bounds);
+    } else if constexpr (requires { value.second; }) {
+        checkBounds(value.first, bounds);
+        checkBounds(value.second, bounds);
+    } else if constexpr (std::ranges::range<const T> && !std::is_convertible_v<T, std::string_view>) {
+        for (const auto& item : value) checkBounds(item, bounds);
+    }
+}
+
+// Reads like the plain transfer, then refuses a number outside the bounds.
+template <class T>
+void transfer(Archive archive, T& value, Bounds bounds) {
+    transfer(archive, value);
+    if (archive.reading()) checkBounds(value, bounds);
+}
+
 // The named values of one record. A field the document lacks keeps its value.
 class Fields {
 public:
@@ -97,6 +135,15 @@ public:
     void operator()(const char* name, T& value) {
         try {
             if (const auto place = member(name)) transfer(*place, value);
+        } catch (const DataError& error) {
+            throw DataError(std::string(name) + ": " + error.what());
+        }
+    }
+
+    template <class T>
+    void operator()(const char* name, T& value, Bounds bounds) {
+        try {
+            if (const auto place = member(name)) transfer(*place, value, bounds);
         } catch (const DataError& error) {
             throw DataError(std::string(name) + ": " + error.what());
         }

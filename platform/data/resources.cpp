@@ -15,7 +15,14 @@ Resources::Resources(fs::path root) : root_(std::move(root)) {
     for (fs::recursive_directory_iterator entry(root_, error), end; entry != end; entry.increment(error)) {
         files_[lowercase(entry->path().lexically_relative(root_).generic_string())] = entry->path();
     }
-    if (error) Log::fault("cannot read the data folder " + root_.string() + ": " + error.message());
+    if (error) {
+        fault_ = error.message();
+    } else if (!fs::is_directory(root_, error)) {
+        fault_ = "it is not a folder";
+    } else if (files_.empty()) {
+        fault_ = "it is empty";
+    }
+    if (fault_) Log::fault("cannot read the data folder " + root_.string() + ": " + *fault_);
 }
 
 std::optional<fs::path> Resources::locate(const std::string& path,
@@ -41,11 +48,13 @@ std::optional<std::string> Resources::text(const std::string& path, const char* 
 Json* Resources::json(const std::string& path) {
     const auto [entry, added] = documents_.try_emplace(lowercase(path));
     if (!added) return entry->second.get();
-    try {
-        if (const auto content = text(path, ".json"))
-            entry->second = std::make_shared<Json>(Json::parse(*content));
-    } catch (const Json::exception& error) {
-        Log::fault(path + ".json: " + error.what());
+    const auto content = text(path, ".json");
+    if (!content) return nullptr;
+    auto document = std::make_shared<Json>();
+    if (const auto wrong = parseJson(*content, *document)) {
+        Log::fault(path + ".json: " + *wrong);
+    } else {
+        entry->second = document;
     }
     return entry->second.get();
 }

@@ -24,6 +24,9 @@ public:
     // Parsed once and kept; null when missing or malformed.
     Json* json(const std::string& path);
 
+    // Why the data folder cannot be read at all, if it cannot.
+    const std::optional<std::string>& fault() const { return fault_; }
+
     // Fills a record from a JSON resource; false, with a report, when that fails.
     template <class T>
     bool read(const std::string& path, T& record) {
@@ -34,6 +37,7 @@ private:
     bool readWith(const std::string& path, const std::function<void(Archive)>& reader);
 
     std::filesystem::path root_;
+    std::optional<std::string> fault_;
     std::map<std::string, std::filesystem::path> files_;
     std::map<std::string, std::shared_ptr<Json>> documents_;
 };

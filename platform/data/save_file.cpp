@@ -10,12 +10,23 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// What is wrong with the file, if anything.
+std::optional<std::string> parseImage(const std::optional<std::string>& content, Json& image) {
+    if (!content) return "cannot be opened";
+    if (const auto wrong = parseJson(*content, image)) return "not a save file, or cut short: " + *wrong;
+    if (!image.is_object()) return "not a save file";
+    return std::nullopt;
+}
+
+}  // namespace
+
 SaveFile::SaveFile(const std::string& name)
     : file_(SaveStore::get().folder() / name), image_(std::make_unique<Json>(Json::object())) {
     std::error_code error;
     if (!fs::exists(file_, error)) return;
-    *image_ = Json::parse(readFile(file_).value_or(""), nullptr, false);
-    if (!image_->is_object()) setAside("not a save file, or cut short");
+    if (const auto wrong = parseImage(readFile(file_), *image_)) setAside(*wrong);
     records_.reserveIdsIn(*image_);
 }
 
@@ -46,10 +57,27 @@ void SaveFile::setAside(const std::string& reason) {
     // What we could not move out of the way we must not write over.
     mayOverwrite_ = !error;
     if (error) kept = file_;
+    const bool restored = !error && restoreBackup();
     // The backup may be the last good copy, and the flushes to come would replace it.
-    if (!error) fs::rename(backupOf(file_), backupOf(kept), error);
-    Log::fault("cannot read " + file_.string() + " (" + reason + "); kept as " + kept.string());
-    SaveStore::get().noteUnreadable(file_.filename(), kept);
+    if (!error && !restored) fs::rename(backupOf(file_), backupOf(kept), error);
+    Log::fault("cannot read " + file_.string() + " (" + reason + "); kept as " + kept.string() +
+               (restored ? "; its backup takes its place" : ""));
+    SaveStore::get().noteUnreadable(file_.filename(), kept, restored);
+}
+
+bool SaveFile::restoreBackup() {
+    // Once only: a backup found wanting in its turn goes the way of the file.
+    if (restores_ > 0) return false;
+    Json backup;
+    const auto content = readFile(backupOf(file_));
+    if (parseImage(content, backup)) return false;
+    // On disk as well, or a game closed before its next save would find no file at all.
+    if (replaceFile(file_, *content)) return false;
+    *image_ = std::move(backup);
+    records_ = SharedRecords();
+    records_.reserveIdsIn(*image_);
+    ++restores_;
+    return true;
 }
 
 void SaveFile::write(const std::string& key, const std::function<void(Archive)>& writer) {
@@ -68,8 +96,10 @@ bool SaveFile::read(const std::string& key, const std::function<void(Archive)>& 
         reader({(*image_)[key], context});
         return true;
     } catch (const DataError& error) {
+        const int restores = restores_;
         setAside(key + ": " + error.what());
-        return false;
+        // The backup may hold the key whole.
+        return restores != restores_ && has(key) && read(key, reader);
     }
 }
 

@@ -32,11 +32,20 @@ public:
     static bool loadIfPresent(const std::string& key, T& value) {
         return SaveFile(kDefaultFile).loadIfPresent(key, value);
     }
+    template <class T>
+    static bool loadIfPresent(const std::string& key, T& value, Bounds bounds) {
+        return SaveFile(kDefaultFile).loadIfPresent(key, value, bounds);
+    }
 
+    struct SetAside {
+        std::filesystem::path kept;
+        bool restored = false;  // Its backup took its place.
+        bool operator==(const SetAside&) const = default;
+    };
     // Where an unreadable file of this name was kept. Answers once, so that the player is told once.
-    std::optional<std::filesystem::path> takeUnreadable(const std::string& name);
+    std::optional<SetAside> takeUnreadable(const std::string& name);
     bool wasSetAside(const std::string& name) const { return unreadable_.contains(name); }
-    void noteUnreadable(const std::string& name, const std::filesystem::path& kept);
+    void noteUnreadable(const std::string& name, const std::filesystem::path& kept, bool restored);
     // Whether a flush has failed since this was last asked.
     bool takeWriteFailure() { return std::exchange(writeFailed_, false); }
     void noteWriteFailure() { writeFailed_ = true; }
@@ -44,7 +53,7 @@ public:
 private:
     std::filesystem::path folder_;
     bool writeFailed_ = false;
-    std::map<std::string, std::optional<std::filesystem::path>> unreadable_;
+    std::map<std::string, std::optional<SetAside>> unreadable_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ground/savebounds.h"
 #include "platform/base/containers.h"
 #include "story/runtime/npc.h"
 
@@ -11,6 +12,6 @@ struct faction {
     void fields(platform::Fields& f) {
         f("name", name);
         f("figures", figures);
-        f("favor", favor);
+        f("favor", favor, savebounds::kPlain);
     }
 };

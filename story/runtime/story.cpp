@@ -1,9 +1,11 @@
 #include "story/runtime/story.h"
 
+#include "core/ground/savebounds.h"
 #include "core/ground/tables/table.h"
 #include "platform/base/strings.h"
 
 using namespace platform;
+using namespace savebounds;
 
 story::story(const Strings& row)
     : id(parseInt(cell(row, 0)).value_or(0)),
@@ -15,11 +17,11 @@ story::story(const Strings& row)
       type(parseInt(cell(row, 4)).value_or(0)) {}
 
 void story::fields(Fields& f) {
-    f("id", id);
+    f("id", id, kPlain);
     f("start", start);
     f("horde", horde);
     f("heromark", heromark);
     f("storyhero", storyhero);
-    f("type", type);
+    f("type", type, kPlain);
     f("noewstatement", noewstatement);
 }

@@ -1,6 +1,7 @@
 #include "story/runtime/storycontrol.h"
 
 #include "core/ground/gamedata.h"
+#include "core/ground/savebounds.h"
 #include "core/hud/panelcontrol.h"
 #include "core/save/savecontrol.h"
 #include "platform/base/strings.h"
@@ -13,7 +14,7 @@ using namespace platform;
 
 REGISTER_BEHAVIOUR(storycontrol);
 
-void storycontrol::onStart() { SaveStore::loadIfPresent("metastory", metastory); }
+void storycontrol::onStart() { SaveStore::loadIfPresent("metastory", metastory, savebounds::kId); }
 
 void storycontrol::endchuli(int neirongid) {
     static constexpr std::array kDeathsA{1, 11, 12, 13, 102, 20, 10250, 10260, 30};

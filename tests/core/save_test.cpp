@@ -2,6 +2,7 @@
 
 #include "core/save/savecontrol.h"
 #include "heroes/equipcontrol.h"
+#include "platform/base/strings.h"
 #include "platform/data/files.h"
 #include "platform/data/save_store.h"
 #include "story/runtime/storycontrol.h"
@@ -76,6 +77,9 @@ TEST_F(RunSave, AnOlderFileWithoutTheOptionalKeysStillLoads) {
               std::tuple(6, 100, 4));
 }
 
+// Nested far deeper than any save, as a file made to crash the reader would be.
+std::string nestedLists(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
     saveAFullRun();
     const std::string good = runFile();
@@ -85,17 +89,26 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
         if (value.is_null()) run.erase(pointer + 1);
         return run.dump();
     };
+    const std::string deep = R"({"storyGOS": )" + nestedLists(100000) + "}";
     int number = 0;
     for (const std::string& broken :
          {good.substr(0, good.size() / 2), std::string("\x89PNG"), edited("/fishnum", "seven"),
           edited("/heroincity/3/Weapon/ATK", "x"), edited("/storyGOS/1/components", 5),
-          edited("/fmb", nullptr), edited("/heroincity/2", nullptr)}) {
+          edited("/fmb", nullptr), edited("/heroincity/2", nullptr), deep,
+          // Numbers of the right type, but each overflows what the game later does with it.
+          edited("/day", 2147483647), edited("/joblv", -2147483647 - 1), edited("/yingxiong", 2147483647),
+          edited("/jixu", -2147483647 - 1), edited("/taxpay", 1000000), edited("/foodprice", 1e30),
+          edited("/ShopEquip/0/equipid", 2147483647), edited("/heroincity/0/herolv", 99),
+          edited("/heritagedic/0/0", 2147483647), edited("/fmb/0/1/mood", -2147483647 - 1),
+          edited("/allfaction/0/1/figures/0/1/favor", 2147483647)}) {
         user.write(savecontrol::kRunFile, broken);
+        std::filesystem::remove(user / "myFile.es3.bak");
         const auto kept = user / ("myFile.es3.unreadable-" + std::to_string(++number));
         Game game(options);
         Game::sendUI(UIEvent::loadfile);
         game.frames(2);
-        EXPECT_TRUE(keeper().getNewTurn() && Game::roster().heroincity.empty() && gamedata::day == 1);
+        EXPECT_TRUE(keeper().getNewTurn() && Game::roster().heroincity.empty() && gamedata::day == 1)
+            << broken.substr(0, 80);
         EXPECT_EQ(readFile(kept), broken);
         EXPECT_TRUE(game.label("savenotice/panel/des").ends_with(kept.string()));
         game.click("savenotice/panel/ok");
@@ -104,16 +117,100 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
     }
 }
 
+TEST_F(RunSave, ABrokenRunGivesWayToTheRunSavedBefore) {
+    saveAFullRun();
+    const std::string before = runFile();
+    const auto later = [&](const char* pointer, const Json& value) {
+        Json run = Json::parse(before);
+        run["day"] = 7;
+        run[Json::json_pointer(pointer)] = value;
+        return run.dump();
+    };
+    const auto kept = user / "myFile.es3.unreadable-1";
+    for (const std::string& broken :
+         {later("/yusuan", 0).substr(0, 500), later("/taxpay", 1000), later("/herohospital/0", nullptr)}) {
+        user.write(savecontrol::kRunFile, broken);
+        user.write("myFile.es3.bak", before);
+        std::filesystem::remove(kept);
+        Game game(options);
+        ASSERT_FALSE(keeper().getNewTurn());
+        Game::sendUI(UIEvent::loadfile);
+        game.frames(2);
+        EXPECT_TRUE(gamedata::day == 6 && !Game::roster().heroincity.empty());
+        EXPECT_EQ(readFile(kept), broken);
+        EXPECT_EQ(Json::parse(runFile()).value("day", 0), 6);
+        EXPECT_EQ(readFile(user / "myFile.es3.bak"), before);
+        EXPECT_EQ(game.label("savenotice/panel/des"),
+                  replaced(gamedata::getuitext(9030), "%path", kept.string()));
+    }
+}
+
+TEST_F(RunSave, ABackupAsBrokenAsTheRunGoesAsideWithIt) {
+    saveAFullRun();
+    Json run = Json::parse(runFile()), before = run;
+    run["taxpay"] = 1000;
+    before["day"] = -1;  // Comes before taxpay, and must still be found.
+    user.write(savecontrol::kRunFile, run.dump());
+    user.write("myFile.es3.bak", before.dump());
+    Game game(options);
+    Game::sendUI(UIEvent::loadfile);
+    game.frames(2);
+    EXPECT_TRUE(keeper().getNewTurn() && Game::roster().heroincity.empty() && gamedata::day == 1);
+    EXPECT_EQ(readFile(user / "myFile.es3.unreadable-1"), run.dump());
+    EXPECT_EQ(readFile(user / "myFile.es3.unreadable-2.bak"), before.dump());
+    EXPECT_EQ(game.label("savenotice/panel/des"),
+              replaced(gamedata::getuitext(9026), "%path", (user / "myFile.es3.unreadable-2").string()));
+}
+
+TEST_F(RunSave, ARunWithAStandingAtZeroOrBelowLoadsAndEnds) {
+    saveAFullRun();
+    const Json good = Json::parse(runFile());
+    for (const int reputation : {0, -40}) {
+        Json run = good;
+        run["yingxiong"] = reputation;
+        user.write(savecontrol::kRunFile, run.dump());
+        std::filesystem::remove(user / "SaveFile.es3");
+        Game game(options);
+        Game::sendUI(UIEvent::loadfile);
+        game.frames(2);
+        EXPECT_FALSE(SaveStore::get().wasSetAside(savecontrol::kRunFile));
+        std::vector<int> endings;
+        EXPECT_TRUE(SaveStore::loadIfPresent("spicalend", endings));
+        EXPECT_EQ(endings, std::vector{1}) << reputation;
+    }
+}
+
 TEST_F(RunSave, ABrokenGlobalFileGivesTheDefaultsAndANotice) {
-    user.write("SaveFile.es3", R"({"boughtpower": [["1", 50], ["2")");
-    Game({.scene = 0, .userFolder = user.path()}).click("gate/yinsi/disagree");  // Found, but not yet told.
+    for (const std::string& broken : {std::string(R"({"boughtpower": [["1", 50], ["2")"),
+                                      std::string(R"({"boughtpower": [["1", 2147483647]]})"),
+                                      R"({"yinsiagree": true, "metastory": )" + nestedLists(100000) + "}"}) {
+        TempFolder fresh;
+        fresh.write("SaveFile.es3", broken);
+        // The gate may be the first to find it, and the game scene tells.
+        Game({.scene = 0, .userFolder = fresh.path()}).click("gate/yinsi/disagree");
+        Game game({.userFolder = fresh.path()});
+        game.frames();
+        EXPECT_EQ(keeper().boughtpower,
+                  (std::map<std::string, int>{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}, {"6", 0}}));
+        EXPECT_TRUE(game.label("savenotice/panel/des").ends_with("SaveFile.es3.unreadable-1"));
+        game.click("savenotice/panel/ok");
+        EXPECT_FALSE(game.shows("savenotice/panel"));
+    }
+}
+
+TEST_F(RunSave, ABrokenGlobalFileGivesWayToTheOneSavedBefore) {
+    const std::string before = R"({"yinsiagree": true, "boughtpower": [["1", 1001], ["2", 31]]})";
+    user.write("SaveFile.es3", R"({"yinsiagree": true, "boughtpower": [["1", 1001], ["2", 2147483647]]})");
+    user.write("SaveFile.es3.bak", before);
+    Game gate({.scene = 0, .userFolder = user.path()});
+    gate.frames();
+    EXPECT_FALSE(gate.shows("gate/yinsi"));  // Consent was given, and the backup remembers it.
     Game game(options);
     game.frames();
-    EXPECT_EQ(keeper().boughtpower,
-              (std::map<std::string, int>{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}, {"6", 0}}));
-    EXPECT_TRUE(game.label("savenotice/panel/des").ends_with("SaveFile.es3.unreadable-1"));
-    game.click("savenotice/panel/ok");
-    EXPECT_FALSE(game.shows("savenotice/panel"));
+    EXPECT_EQ(std::pair(keeper().boughtpower["1"], keeper().boughtpower["2"]), std::pair(1001, 31));
+    EXPECT_EQ(game.label("savenotice/panel/des"),
+              replaced(gamedata::getuitext(9031), "%path", (user / "SaveFile.es3.unreadable-1").string()));
+    EXPECT_EQ(readFile(user / "SaveFile.es3.bak"), before);
 }
 
 TEST_F(RunSave, ASaveThatCannotBeWrittenIsNotPassedOverInSilence) {

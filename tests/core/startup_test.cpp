@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/startup/GameSDKManager.h"
+#include "platform/data/files.h"
 #include "platform/data/save_store.h"
 #include "platform/device/window.h"
 #include "platform/login/login_sdk.h"
@@ -129,6 +130,35 @@ TEST(Playthrough, AMainSceneThatLostAControllerEndsWithAMessage) {
     EXPECT_EQ(result.status, 1) << result.output;
     for (const char* part : {"UI/dropdown.json", "cannot go on"})
         EXPECT_NE(result.output.find(part), std::string::npos);
+}
+
+TEST(Playthrough, AMissingOrUnreadableDataFolderEndsWithAMessage) {
+    TempFolder user;
+    user.write("afile", "");
+    user.write("other/table/uitext.csv", "id,zh,en\n");
+    std::filesystem::create_directory(user / "empty");
+    for (const auto& [folder, fault] : {std::pair("nowhere", "No such file"),
+                                        {"afile", "Not a directory"},
+                                        {"empty", "it is empty"},
+                                        {"other", "it has no scenes/0.json"}}) {
+        const CommandResult result = runExecutable(user, std::string("--data ") + folder + " --seconds 1");
+        EXPECT_EQ(result.status, 1) << result.output;
+        EXPECT_NE(result.output.find(std::string("cannot read the game's data in ") + folder + ": " + fault),
+                  std::string::npos)
+            << result.output;
+    }
+}
+
+TEST(Playthrough, ADamagedGlobalFileGivesWayToItsBackupInAFreshProcess) {
+    TempFolder user;
+    user.write("SaveFile.es3", R"({"yinsiagree": true, "boughtpower": [["2", 31)");
+    user.write("SaveFile.es3.bak", R"({"yinsiagree": true, "boughtpower": [["2", 31]]})");
+    const CommandResult result =
+        runExecutable(user, "--script '" EMBERFOLD_SOURCE_DIR "/tests/scripts/damaged_save.txt'");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("上一次的设置与成就存档已损坏"), std::string::npos) << result.output;
+    EXPECT_EQ(readFile(user / "SaveFile.es3.unreadable-1"),
+              R"({"yinsiagree": true, "boughtpower": [["2", 31)");
 }
 
 }  // namespace

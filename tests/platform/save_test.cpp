@@ -131,13 +131,15 @@ TEST_F(Saves, AFlushThatFailsSaysSo) {
 }
 
 TEST_F(Saves, AnUnreadableFileIsReportedOnceAndKeptWithItsBackup) {
+    const std::string deep = R"({"day": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     int number = 0;
-    for (const char* content :
-         {"", R"({"day": 3, "ca)", "\xff\xfe", "[3]", R"({"day": "three"})", R"({"day": 1e30})"}) {
+    for (const std::string& content :
+         {std::string(), std::string(R"({"day": 3, "ca)"), std::string("\xff\xfe"), std::string("[3]"),
+          std::string(R"({"day": "three"})"), std::string(R"({"day": 1e30})"), deep}) {
         user.write("SaveFile.es3", content);
         user.write("SaveFile.es3.bak", "older");
         int day = 1;
-        EXPECT_FALSE(SaveStore::loadIfPresent("day", day) || SaveStore::has("day")) << content;
+        EXPECT_FALSE(SaveStore::loadIfPresent("day", day) || SaveStore::has("day")) << content.substr(0, 20);
         EXPECT_EQ(day, 1);
         SaveStore::save("day", 5);
         SaveStore::save("day", 6);
@@ -146,9 +148,60 @@ TEST_F(Saves, AnUnreadableFileIsReportedOnceAndKeptWithItsBackup) {
         EXPECT_EQ(readFile(kept), content);
         EXPECT_EQ(readFile(backupOf(kept)), "older");
         EXPECT_EQ(game.logged(kept.string()), 1);
-        EXPECT_EQ(SaveStore::get().takeUnreadable("SaveFile.es3"), kept);
+        EXPECT_EQ(SaveStore::get().takeUnreadable("SaveFile.es3"), SaveStore::SetAside{kept});
         EXPECT_FALSE(SaveStore::get().takeUnreadable("SaveFile.es3"));
     }
+}
+
+TEST_F(Saves, ANumberOutsideItsBoundsMakesTheFileUnreadable) {
+    const Bounds days{1, 13};
+    int number = 0;
+    for (const auto& [content, readable] : {std::pair(R"({"plan": [[1, [13]], [13, []]]})", true),
+                                            {R"({"plan": [[0, [5]]]})", false},
+                                            {R"({"plan": [[5, [14]]]})", false},
+                                            {R"({"plan": [[5, [2147483647]]]})", false}}) {
+        const std::string name = "run-" + std::to_string(++number);
+        user.write(name, content);
+        std::map<int, std::vector<int>> plan{{2, {2}}};
+        EXPECT_EQ(SaveFile(name).load("plan", plan, days), readable) << content;
+        EXPECT_EQ(std::filesystem::exists(user / (name + ".unreadable-1")), !readable);
+        if (!readable) {
+            EXPECT_EQ(plan, (std::map<int, std::vector<int>>{{2, {2}}}));
+        }
+    }
+}
+
+TEST_F(Saves, AnUnreadableFileGivesWayToItsBackup) {
+    const std::string before = R"({"day": 5, "cash": 40})";
+    int number = 0;
+    for (const char* broken : {R"({"day": 6, "ca)", R"({"day": 60, "cash": 50})"}) {
+        const std::string name = "run-" + std::to_string(++number);
+        user.write(name, broken);
+        user.write(name + ".bak", before);
+        SaveFile file(name);
+        int day = 0, cash = 0;
+        EXPECT_TRUE(file.load("day", day, {1, 13}) && file.load("cash", cash));
+        EXPECT_EQ(std::pair(day, cash), std::pair(5, 40));
+        EXPECT_EQ(readFile(user / (name + ".unreadable-1")), broken);
+        EXPECT_EQ(readFile(user / name), before);
+        EXPECT_EQ(readFile(user / (name + ".bak")), before);
+        EXPECT_EQ(SaveStore::get().takeUnreadable(name),
+                  (SaveStore::SetAside{user / (name + ".unreadable-1"), true}));
+    }
+}
+
+TEST_F(Saves, ABackupThatFailsInItsTurnIsKeptAsideWithTheFile) {
+    user.write("run", R"({"day": 60})");
+    user.write("run.bak", R"({"day": 70})");
+    SaveFile file("run");
+    int day = 0;
+    EXPECT_FALSE(file.load("day", day, {1, 13}));
+    EXPECT_FALSE(file.has("day"));
+    EXPECT_EQ(readFile(user / "run.unreadable-1"), R"({"day": 60})");
+    EXPECT_EQ(readFile(user / "run.unreadable-2"), R"({"day": 70})");
+    EXPECT_EQ(readFile(user / "run.unreadable-2.bak"), R"({"day": 70})");
+    EXPECT_FALSE(std::filesystem::exists(user / "run"));
+    EXPECT_EQ(SaveStore::get().takeUnreadable("run"), (SaveStore::SetAside{user / "run.unreadable-2"}));
 }
 
 TEST_F(Saves, LoadingAMissingKeyIsReportedAndHarmsNothing) {

@@ -74,7 +74,7 @@ TEST(Executable, ExitStatusTellsHowTheRunWent) {
         {"--script quits", 7, ""},
         {"--script fails", 1, "fails:2: there is no object nothing"},
         {"--seconds soon", 2, "needs a number"},
-        {"--data nowhere --seconds 1", 0, "cannot read the data folder"},
+        {"--data nowhere --seconds 1", 1, "cannot read the data folder"},
     };
     for (const auto& [arguments, status, output] : cases) {
         const CommandResult result = runExecutable(user, arguments);
