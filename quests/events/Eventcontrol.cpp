@@ -73,7 +73,10 @@ void Eventcontrol::excelbiaoji() {
     }
 }
 
-Strings Eventcontrol::LoadEvent(int a) { return gamedata::eventdata.at(static_cast<size_t>(a)); }
+Strings Eventcontrol::LoadEvent(int a) {
+    const Table& table = gamedata::eventdata;
+    return a >= 0 && static_cast<size_t>(a) < table.size() ? table[static_cast<size_t>(a)] : Strings{};
+}
 
 void Eventcontrol::Execute(int eventCode, const Message& message) {
     switch (eventCode) {
@@ -236,7 +239,7 @@ void Eventcontrol::producejinjie() {
 void Eventcontrol::jjjishu() {
     if (!jinjieon.empty() || !nojj) return;
     ++gamedata::jinjieday;
-    if (jieduan < count(jinjielist) && gamedata::jinjieday >= gamedata::jinjiecd) {
+    if (jieduan >= 0 && jieduan < count(jinjielist) && gamedata::jinjieday >= gamedata::jinjiecd) {
         gamedata::jinjieday = 0;
         jinjieon = {jinjielist[static_cast<size_t>(jieduan)]};
         nojj = false;

@@ -76,7 +76,7 @@ GuardEvent::GuardEvent(const Strings& a) {
     def = L - 11 + r2 * (3 * (18 * (L - 1) + (5 * Y + 10) / 2) + 27) / 100;
     if (specialFirst("11")) def = static_cast<int>(def * 1.5);
 
-    const int stage = Eventcontrol::Instance ? Eventcontrol::Instance->jieduan : 0;
+    const int stage = Eventcontrol::Instance ? Eventcontrol::Instance->stage() : 0;
     san = L * 35 / 10 + 3 * stage - 3;
 
     boomcd = parseFloat(cell(a, kBoomcd)).value_or(2.f * L + 68);

@@ -180,4 +180,30 @@ TEST(EventTable, RowsThatCannotBeBuiltAreLeftOutOnceAtLoad) {
     EXPECT_EQ(Eventcontrol::Instance->evexcelid.at("monlvl"), 4);
 }
 
+TEST(EventTable, TheShippedTablesHoldWhatADayNeedsInBothLanguages) {
+    for (int language : {1, 2}) {
+        Game game;
+        gamedata::nowlanguage = language;
+        Scene::get().open(1);
+        EXPECT_EQ(Driver::logged("is left out"), 0) << language;
+        std::map<int, int> huntsAtLevel;
+        std::vector<int> ids, advances;
+        for (const Strings& row : dataRows(gamedata::eventdata)) {
+            const GuardEvent event(row);
+            ids.push_back(event.Id);
+            EXPECT_EQ(event.Frlose, event.Monlvl) << event.Id;
+            EXPECT_FALSE(event.occlimit.empty()) << event.Id;
+            EXPECT_TRUE(event.talk.empty() || findRow(gamedata::chatdia, event.talk)) << event.Id;
+            if (event.Type == GuardEvent::kHunt && event.Id >= 100000 && event.Id < 200000)
+                ++huntsAtLevel[event.Monlvl];
+            if (event.Type == GuardEvent::kStageAdvance) advances.push_back(event.Id);
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(ids)) << language;
+        for (int level = 1; level <= 7; ++level) EXPECT_GE(huntsAtLevel[level], 2) << level;
+        for (int id : {2, 3, 500001, 500002, 500003, 500004, 500005, 500006, 500007})
+            EXPECT_TRUE(findRow(gamedata::eventdata, id)) << id;
+        EXPECT_TRUE(!advances.empty() && advances.size() <= 5);
+    }
+}
+
 }  // namespace
