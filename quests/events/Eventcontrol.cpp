@@ -135,6 +135,7 @@ void Eventcontrol::todayzhanli() {
 // Counts what it made, so that no release slot waits for a hunt that is not there.
 void Eventcontrol::scevent() {
     int made = 0;
+    if (dayzhanli.empty()) eventnum = 0;
     for (int i = 0; i < eventnum; ++i)
         made += produce(dayzhanli.at(std::min<size_t>(i, dayzhanli.size() - 1)), 0, eventlist);
     eventnum = made;
@@ -169,8 +170,8 @@ bool Eventcontrol::produce(int monzhanli, int type, std::vector<EventPtr>& list)
         std::vector<int> candidates;
         for (size_t i = 2; i < table.size(); ++i) {
             const Strings& row = table[i];
-            if (row[0].empty()) continue;
-            const int id = parseInt(row[0]).value_or(0);
+            if (cell(row, 0).empty()) continue;
+            const int id = parseInt(cell(row, 0)).value_or(0);
             if (id > to) break;
             if (id < from || cell(row, column(evexcelid, "monlvl")) != levelText) continue;
             const std::string& kind = cell(row, column(evexcelid, "type"));
