@@ -14,5 +14,8 @@ int inclusive(int low, int high);
 // is full it starts over.
 int unused(int low, int high, std::vector<int>& used);
 float real(float low, float high);
+// For tests: the next draws take these values, in order, before the source goes on. A value v makes
+// range() and inclusive() give `low` + v.
+void script(std::vector<uint64_t> draws);
 
 }  // namespace platform::Random

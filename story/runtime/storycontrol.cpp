@@ -2,8 +2,10 @@
 
 #include "core/ground/gamedata.h"
 #include "core/ground/savebounds.h"
+#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "core/save/savecontrol.h"
+#include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/data/save_store.h"
 #include "quests/events/GuardEvent.h"
@@ -32,6 +34,14 @@ Sequence storycontrol::realend(int neirongid) {
     Dispatch(AreaCode::UI, UIEvent::uiopen);
     co_await wait(1, Clock::Real);
     Dispatch(AreaCode::UI, UIEvent::endok, neirongid);
+}
+
+// Until stories run, a release only takes the story off the pending lists, so that the day can end.
+void storycontrol::ActiveStory() {
+    std::vector<int>& pending = newst.empty() ? lastst : newst;
+    if (pending.empty()) return;
+    pending.erase(pending.begin() + (&pending == &newst ? 0 : Random::range(0, count(pending))));
+    unbuilt("the story release");
 }
 
 void storycontrol::idstorypro(const std::string& id, int day) {

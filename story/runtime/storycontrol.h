@@ -12,6 +12,7 @@ public:
     std::map<int, std::vector<StoryPtr>> daystory;
     std::vector<int> newst, lastst;  // Today's stories still to be released, by their place in its list.
     float storycd = 0;
+    bool isgoon = false;                   // The story just released asks for the next slot at once.
     std::map<int, std::string> metastory;  // Progress across runs.
     std::map<int, Strings> mainSlastjindu;
     bool isGHheropon = false;
@@ -22,6 +23,8 @@ public:
     bool belowGuildRate(const GuardEvent& bounty, int price) const;
     // Ends the run.
     void endchuli(int neirongid);
+    // Releases one of today's pending stories.
+    void ActiveStory();
     // Plans a story by its id, counting from `day`.
     void idstorypro(const std::string& id, int day);
     std::vector<storygameobject*> running() const;

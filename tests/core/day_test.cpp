@@ -142,7 +142,7 @@ TEST(Cheats, ThePanelIsForDevelopersOnly) {
         after(tooFewHeroesLeft);
     EXPECT_EQ(Game::roster().herohospital.size(), 3u);
     after("scCItyevent");
-    EXPECT_NE(Eventcontrol::Instance->event2list.at(0)->Des.find(gamedata::getuitext(152)),
+    EXPECT_NE(Eventcontrol::Instance->event2list.back()->Des.find(gamedata::getuitext(152)),
               std::string::npos);
 }
 

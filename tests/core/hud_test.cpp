@@ -23,6 +23,7 @@ struct Hud : testing::Test {
 
     Hud() {
         game.startRun({1, 2});
+        Game::quietEvents();
         game.wait(0.3f, Clock::Game);
     }
     bool playing() { return hud.nowpuase == 0 && Time::get().scale > 0 && !game.shows("gameC/zanting"); }
@@ -152,6 +153,7 @@ TEST(EndOfDay, TheButtonIsOfferedOnlyWhenNothingIsPending) {
     for (const auto& [what, arrange, offered] : cases) {
         Game game;
         game.startRun({});
+        Game::quietEvents();
         arrange();
         Game::sendUI(EventEvent::noxs);
         EXPECT_EQ(std::pair(game.shows("gameC/dayover"), Game::hud().dayover), std::pair(offered, offered))

@@ -4,6 +4,7 @@
 #include "core/save/savecontrol.h"
 #include "core/startup/GameSDKManager.h"
 #include "platform/data/save_store.h"
+#include "quests/events/Eventcontrol.h"
 #include "story/runtime/factioncontrol.h"
 
 using namespace platform;
@@ -68,6 +69,15 @@ void Game::startRun(const std::vector<int>& heroLevels) {
     find("gameC").setActive(true);
     Time::get().scale = gamedata::thisTimescale;
     frames(5);
+}
+
+void Game::quietEvents() {
+    Eventcontrol& events = *Eventcontrol::Instance;
+    events.setEnabled(false);
+    events.eventnum = events.invetnum = events.sreventnum = 0;
+    events.eventlist.clear();
+    events.invetlist.clear();
+    events.event2list.clear();
 }
 
 void Game::nextDay(const Heroes& accepted) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ground/bus/listeners.h"
 #include "core/day/daycontrol.h"
+#include "core/ground/bus/listeners.h"
 #include "core/ground/gamedata.h"
 #include "core/hud/panelcontrol.h"
 #include "heroes/Herocontrol.h"
@@ -20,6 +20,9 @@ public:
     // Day 1 of a new run with these heroes and 200 cash, 50 prosperity, 40 reputation and 40 court standing,
     // without going through the menu.
     void startRun(const std::vector<int>& heroLevels = {1, 1, 2, 3, 3});
+    // For tests of something else: today's events are dropped and the scheduler stops, so that no postman
+    // walks in and nothing waits to be released.
+    static void quietEvents();
     // Ends the day as the day-end screens will, and starts the next.
     void nextDay(const Heroes& accepted = {});
 

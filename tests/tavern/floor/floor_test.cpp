@@ -22,6 +22,7 @@ struct Floor : testing::Test {
 
     Floor() {
         game.startRun();
+        Game::quietEvents();
         gamedata::chatdia = {{}, {}, {"7"}};
     }
     ~Floor() override { EXPECT_EQ(Log::faults(), Strings{}); }
