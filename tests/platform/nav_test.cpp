@@ -2,11 +2,19 @@
 
 #include "platform/nav/nav_agent.h"
 #include "platform/nav/nav_area.h"
+#include "platform/nav/trigger_area.h"
 #include "tests/support/driver.h"
+#include "tests/support/heap_count.h"
 
 using namespace platform;
 
 namespace {
+
+struct Feeler : Behaviour {
+    std::string felt;
+    void onTriggerEnter(Object& other) override { felt += "+" + other.name; }
+    void onTriggerExit(Object& other) override { felt += "-" + other.name; }
+};
 
 // A room of 20 x 20 with a wall across most of it, and an island beside it.
 struct Navigation : testing::Test {
@@ -27,11 +35,6 @@ TEST_F(Navigation, TheNearestWalkablePointWithinARadius) {
 }
 
 TEST_F(Navigation, AnAgentTakesTheShortWayRoundAWallAndSetsOffTriggers) {
-    struct Feeler : Behaviour {
-        std::string felt;
-        void onTriggerEnter(Object& other) override { felt += "+" + other.name; }
-        void onTriggerExit(Object& other) override { felt += "-" + other.name; }
-    };
     const Feeler &walker = agent.object().add<Feeler>(), &gap = game.find("gap").add<Feeler>();
     agent.walkTo({5, 0, 0});
     EXPECT_TRUE(agent.pathPending());
@@ -58,6 +61,27 @@ TEST_F(Navigation, AnAgentWaitsWhileStoppedOrPausedAndGetsAsNearAsItCan) {
     game.frames(60);
     EXPECT_NEAR((agent.object().position - Vec3{10, -2, 0}).length(), 0, 0.5);
     EXPECT_EQ(agent.remainingDistance(), 0);
+}
+
+TEST_F(Navigation, ABodyStandingInATriggerCostsTheHeapNothingAndLeavesWhenItStopsRunning) {
+    const Feeler& gap = game.find("gap").add<Feeler>();
+    agent.warp({0, -2, 8});
+    Object& bystander = game.root().createChild("bystander");
+    bystander.add<TriggerBody>();
+    game.frames(5);
+    const std::optional<uint64_t> before = heapAllocations();
+    ASSERT_TRUE(before) << "the count needs the sanitizers' allocator";
+    game.frames(60);
+    EXPECT_EQ(*heapAllocations() - *before, 0u);
+
+    game.get<TriggerBody>("walker").setEnabled(false);
+    game.frames(2);
+    agent.object().setActive(false);
+    game.get<TriggerBody>("walker").setEnabled(true);
+    game.frames(2);
+    agent.object().setActive(true);
+    game.frames(2);
+    EXPECT_EQ(gap.felt, "+walker-walker+walker");
 }
 
 }  // namespace

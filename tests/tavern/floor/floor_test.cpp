@@ -9,6 +9,7 @@
 #include "tavern/floor/Heroinstl.h"
 #include "tavern/floor/pointvector.h"
 #include "tests/support/full_run.h"
+#include "tests/support/heap_count.h"
 
 using namespace platform;
 
@@ -42,6 +43,15 @@ struct Floor : testing::Test {
         game.wait(engineSeconds, Clock::Engine);
     }
 };
+
+TEST_F(Floor, ASteadyFrameTakesNothingFromTheHeap) {
+    director().talkcd = 1000;
+    game.frames(300);
+    const std::optional<uint64_t> before = heapAllocations();
+    ASSERT_TRUE(before) << "the count needs the sanitizers' allocator";
+    game.frames(120);
+    EXPECT_EQ(*heapAllocations() - *before, 0u);
+}
 
 TEST_F(Floor, QueueSlotsAndRandomSpots) {
     EXPECT_NEAR(distance(director().getNlinevec(3), points.getpoint("npc1") + Vec3{6, 0, -1.5f}), 0, 0.01);
