@@ -3,6 +3,7 @@
 #include "heroes/Hero.h"
 #include "heroes/Hero_topview.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "tavern/floor/Heroinstl.h"
 #include "tavern/floor/singlehero.h"
@@ -39,6 +40,42 @@ void Hero_topcontrol::show(Object& herogo, bool name, bool bulb, const std::stri
     plate->at("Image").rect.position = {0, name ? 560 : kOutOfSight};
     plate->at("ok").rect.position = {-2, bulb ? 628 : kOutOfSight};
     plate->at<Text>("talks").text = talk;
+}
+
+// Every plate hangs above its figure; where names would cover one another, the plate of the figure
+// further back goes up above the other, so that every name can be read.
+void Hero_topcontrol::onLateUpdate() {
+    constexpr float kGap = 2;
+    const float toCanvas = frameOf(object()).scale.y;
+    placed_.clear();
+    for (const auto& [figure, plate] : HerotopviewList) {
+        const Hero_topview* view = plate ? plate->get<Hero_topview>() : nullptr;
+        const std::optional<Vec2> spot = view ? view->spot() : std::nullopt;
+        if (!spot) continue;
+        plate->rect.position = *spot;
+        Object& name = plate->at("Image");
+        const Frame frame = frameOf(name);
+        placed_.push_back({plate, frame.toScreen(frame.local)});
+    }
+    // Those in front first; a tie goes by x, so that a run repeats whatever the plates' addresses.
+    std::ranges::sort(placed_, [](const Placed& a, const Placed& b) {
+        return std::pair(a.name.min.y, a.name.min.x) < std::pair(b.name.min.y, b.name.min.x);
+    });
+    for (auto moving = placed_.begin(); moving != placed_.end(); ++moving) {
+        float lift = 0;
+        for (bool moved = true; std::exchange(moved, false);) {
+            for (auto settled = placed_.begin(); settled != moving; ++settled) {
+                const Box overlap = settled->name.clippedTo(moving->name);
+                if (overlap.empty()) continue;
+                const float up = settled->name.max.y + kGap - moving->name.min.y;
+                moving->name.min.y += up;
+                moving->name.max.y += up;
+                lift += up;
+                moved = true;
+            }
+        }
+        moving->plate->rect.position.y += lift / toCanvas;
+    }
 }
 
 void Hero_topcontrol::Xiaohui(Object& herogo) {

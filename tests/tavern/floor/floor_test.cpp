@@ -4,6 +4,7 @@
 
 #include "heroes/Hero_topcontrol.h"
 #include "platform/nav/nav_area.h"
+#include "platform/ui/canvas.h"
 #include "quests/events/themail.h"
 #include "story/runtime/storycontrol.h"
 #include "tavern/floor/Heroinstl.h"
@@ -247,6 +248,52 @@ TEST(HeroFigures, AfterALoadEveryHeroHasOneFigureWithAPortraitAndANameplate) {
     EXPECT_EQ(Game::hero(8)->thisnpc, factioncontrol::Instance->figure("heros", "brannoch"));
     EXPECT_EQ(Game::hero(8)->modeltype, "H_ZS_M");
     EXPECT_EQ(Game::hero(0)->thisnpc, nullptr);
+}
+
+// Every hero can be seen and clicked: none stands on another or in the furniture, and no nameplate covers
+// another. Before and after the heroes have been about the floor, in several runs.
+TEST(HeroFigures, StandApartClearOfTheFurnitureWithNameplatesThatDoNotOverlap) {
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Game game({.seed = seed});
+        game.startRun();
+        const NavArea& floor = *NavArea::current();
+        const auto check = [&](const std::string& when) {
+            SCOPED_TRACE(when);
+            std::vector<std::pair<Vec2, Box>> seen;
+            for (const HeroPtr& hero : Game::roster().heroincity) {
+                const SingleNPC& figure = figureOf(hero);
+                const Vec2 at = figure.object().worldPosition().xz();
+                const float body = figure.thisAI->radius;
+                for (const NavArea::Patch& furniture : floor.blocked) {
+                    const Box reach = Box::around(furniture.at, furniture.size + Vec2{body, body} * 1.98f);
+                    EXPECT_FALSE(reach.contains(at))
+                        << hero->name << " in furniture at " << at.x << ", " << at.y;
+                }
+                Object& name = Hero_topcontrol::Instance->plateOf(figure.object())->at("Image");
+                const Frame frame = frameOf(name);
+                for (const auto& [other, plate] : seen) {
+                    EXPECT_GE((other - at).length(), body * 1.98f) << hero->name << " on another's spot";
+                    EXPECT_TRUE(plate.clippedTo(frame.toScreen(frame.local)).empty())
+                        << hero->name << "'s plate";
+                }
+                seen.emplace_back(at, frame.toScreen(frame.local));
+            }
+        };
+        game.frames(30);
+        check("at the start");
+        Time::get().scale = 12;
+        game.wait(100, Clock::Engine);
+        game.waitUntil(
+            [] {
+                return std::ranges::all_of(Game::roster().heroincity, [](const HeroPtr& hero) {
+                    return figureOf(hero).movetype == MoveType::none;
+                });
+            },
+            "everyone to stand still", 60);
+        game.frames(2);
+        check("after a while");
+    }
 }
 
 TEST_F(Floor, TheHeroQueueCarriesOnAcrossANewDay) {
