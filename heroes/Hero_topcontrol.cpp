@@ -12,6 +12,35 @@ using namespace platform;
 
 REGISTER_BEHAVIOUR(Hero_topcontrol);
 
+namespace {
+
+constexpr float kOutOfSight = -10000;
+
+Box onScreen(Object& control, const Box& part) { return frameOf(control).toScreen(part); }
+
+// What a plate shows, on the screen: what the hero says, or else his bulb, or else his name.
+Box shownPart(Object& plate) {
+    Object& talks = plate.at("talks");
+    Text& line = talks.require<Text>();
+    if (!line.text.empty()) {
+        // The words sit at the foot of their rect, on a backing a little larger.
+        const Vec2 words = line.preferredSize(talks.rect.size.x).value_or(talks.rect.size);
+        const Box block{{-words.x / 2, 0}, {words.x / 2, words.y}};
+        return onScreen(talks, Box::around(block.centre(), block.size() + Vec2{line.size, line.size / 2}));
+    }
+    Object& bulb = plate.at("ok");
+    if (bulb.rect.position.y > kOutOfSight / 2) {
+        Object &glass = bulb.at("glass"), &base = bulb.at("base");
+        const Box top = onScreen(glass, frameOf(glass).local), foot = onScreen(base, frameOf(base).local);
+        return {{std::min(top.min.x, foot.min.x), std::min(top.min.y, foot.min.y)},
+                {std::max(top.max.x, foot.max.x), std::max(top.max.y, foot.max.y)}};
+    }
+    Object& name = plate.at("Image");
+    return onScreen(name, frameOf(name).local);
+}
+
+}  // namespace
+
 Object* Hero_topcontrol::plateOf(Object& herogo) const {
     const auto found = HerotopviewList.find(&herogo);
     return found == HerotopviewList.end() ? nullptr : found->second.get();
@@ -34,7 +63,6 @@ void Hero_topcontrol::SC_herotopview(Object& herogo) {
 }
 
 void Hero_topcontrol::show(Object& herogo, bool name, bool bulb, const std::string& talk) const {
-    constexpr float kOutOfSight = -10000;
     Object* plate = plateOf(herogo);
     if (!plate) return;
     plate->at("Image").rect.position = {0, name ? 560 : kOutOfSight};
@@ -42,8 +70,8 @@ void Hero_topcontrol::show(Object& herogo, bool name, bool bulb, const std::stri
     plate->at<Text>("talks").text = talk;
 }
 
-// Every plate hangs above its figure; where names would cover one another, the plate of the figure
-// further back goes up above the other, so that every name can be read.
+// Every plate hangs above its figure; where what they show would cover one another, the plate of the figure
+// further back goes up above the other, so that every name and every word can be read.
 void Hero_topcontrol::onLateUpdate() {
     constexpr float kGap = 2;
     const float toCanvas = frameOf(object()).scale.y;
@@ -53,23 +81,21 @@ void Hero_topcontrol::onLateUpdate() {
         const std::optional<Vec2> spot = view ? view->spot() : std::nullopt;
         if (!spot) continue;
         plate->rect.position = *spot;
-        Object& name = plate->at("Image");
-        const Frame frame = frameOf(name);
-        placed_.push_back({plate, frame.toScreen(frame.local)});
+        placed_.push_back({plate, shownPart(*plate)});
     }
     // Those in front first; a tie goes by x, so that a run repeats whatever the plates' addresses.
     std::ranges::sort(placed_, [](const Placed& a, const Placed& b) {
-        return std::pair(a.name.min.y, a.name.min.x) < std::pair(b.name.min.y, b.name.min.x);
+        return std::pair(a.shown.min.y, a.shown.min.x) < std::pair(b.shown.min.y, b.shown.min.x);
     });
     for (auto moving = placed_.begin(); moving != placed_.end(); ++moving) {
         float lift = 0;
         for (bool moved = true; std::exchange(moved, false);) {
             for (auto settled = placed_.begin(); settled != moving; ++settled) {
-                const Box overlap = settled->name.clippedTo(moving->name);
+                const Box overlap = settled->shown.clippedTo(moving->shown);
                 if (overlap.empty()) continue;
-                const float up = settled->name.max.y + kGap - moving->name.min.y;
-                moving->name.min.y += up;
-                moving->name.max.y += up;
+                const float up = settled->shown.max.y + kGap - moving->shown.min.y;
+                moving->shown.min.y += up;
+                moving->shown.max.y += up;
                 lift += up;
                 moved = true;
             }

@@ -23,7 +23,7 @@ public:
 private:
     struct Placed {
         platform::Object* plate;
-        platform::Box name;  // Where its name shows, on the screen.
+        platform::Box shown;  // What it shows, on the screen.
     };
 
     void onCreate() override { Instance = this; }

@@ -18,6 +18,33 @@ namespace {
 
 float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 
+// What a hero's plate puts on the screen: what is drawn with it and not without it.
+Box drawnPlate(const HeroPtr& hero) {
+    Object& plate = *Hero_topcontrol::Instance->plateOf(hero->ssh->object());
+    plate.setActive(false);
+    const DrawList without = drawCanvases();
+    plate.setActive(true);
+    Box area{{1e9, 1e9}, {-1e9, -1e9}};
+    for (const DrawCommand& command : drawCanvases()) {
+        if (contains(without, command)) continue;
+        area = {{std::min(area.min.x, command.box.min.x), std::min(area.min.y, command.box.min.y)},
+                {std::max(area.max.x, command.box.max.x), std::max(area.max.y, command.box.max.y)}};
+    }
+    return area;
+}
+
+// No plate covers any part of another.
+void expectPlatesApart() {
+    std::vector<std::pair<std::string, Box>> drawn;
+    for (const HeroPtr& hero : Game::roster().heroincity) {
+        const Box area = drawnPlate(hero);
+        ASSERT_FALSE(area.empty()) << hero->name << "'s plate shows nothing";
+        for (const auto& [other, seen] : drawn)
+            EXPECT_TRUE(seen.clippedTo(area).empty()) << hero->name << "'s plate covers " << other << "'s";
+        drawn.emplace_back(hero->name, area);
+    }
+}
+
 struct Floor : testing::Test {
     Game game;
     pointvector& points = *pointvector::Instance;
@@ -260,7 +287,7 @@ TEST(HeroFigures, StandApartClearOfTheFurnitureWithNameplatesThatDoNotOverlap) {
         const NavArea& floor = *NavArea::current();
         const auto check = [&](const std::string& when) {
             SCOPED_TRACE(when);
-            std::vector<std::pair<Vec2, Box>> seen;
+            std::vector<Vec2> seen;
             for (const HeroPtr& hero : Game::roster().heroincity) {
                 const SingleNPC& figure = figureOf(hero);
                 const Vec2 at = figure.object().worldPosition().xz();
@@ -270,15 +297,11 @@ TEST(HeroFigures, StandApartClearOfTheFurnitureWithNameplatesThatDoNotOverlap) {
                     EXPECT_FALSE(reach.contains(at))
                         << hero->name << " in furniture at " << at.x << ", " << at.y;
                 }
-                Object& name = Hero_topcontrol::Instance->plateOf(figure.object())->at("Image");
-                const Frame frame = frameOf(name);
-                for (const auto& [other, plate] : seen) {
+                for (Vec2 other : seen)
                     EXPECT_GE((other - at).length(), body * 1.98f) << hero->name << " on another's spot";
-                    EXPECT_TRUE(plate.clippedTo(frame.toScreen(frame.local)).empty())
-                        << hero->name << "'s plate";
-                }
-                seen.emplace_back(at, frame.toScreen(frame.local));
+                seen.push_back(at);
             }
+            expectPlatesApart();
         };
         game.frames(30);
         check("at the start");
@@ -294,6 +317,17 @@ TEST(HeroFigures, StandApartClearOfTheFurnitureWithNameplatesThatDoNotOverlap) {
         game.frames(2);
         check("after a while");
     }
+}
+
+TEST_F(Floor, HeroesWhoLeaveTheBoardTogetherSayTheirLinesWhereAllCanBeRead) {
+    for (const HeroPtr& hero : Game::roster().heroincity) {
+        figureOf(hero).changetypewalk(Heroinstl::boardplace(), MoveType::check);
+        figureOf(hero).waitcheaking();
+    }
+    game.frames(2);
+    for (const HeroPtr& hero : Game::roster().heroincity)
+        ASSERT_NE(Hero_topcontrol::Instance->plateOf(hero->ssh->object())->at<Text>("talks").text, "");
+    expectPlatesApart();
 }
 
 TEST_F(Floor, TheHeroQueueCarriesOnAcrossANewDay) {
