@@ -6,7 +6,7 @@ namespace platform {
 
 REGISTER_BEHAVIOUR(NavAgent);
 
-NavAgent::~NavAgent() { std::erase(running_, this); }
+NavAgent::~NavAgent() { std::erase(registered_, this); }
 
 void NavAgent::fields(Fields& f) {
     f("maxSpeed", maxSpeed);
@@ -15,11 +15,11 @@ void NavAgent::fields(Fields& f) {
 }
 
 void NavAgent::onEnable() {
-    running_.push_back(this);
+    registered_.push_back(this);
     settle();
 }
 
-void NavAgent::onDisable() { std::erase(running_, this); }
+void NavAgent::onDisable() { std::erase(registered_, this); }
 
 void NavAgent::walkTo(Vec3 destination) {
     destination_ = destination;
@@ -45,7 +45,7 @@ bool NavAgent::isFree(Vec2 spot) const {
     const auto clear = [&](const NavAgent& other, Vec2 taken) {
         return (spot - taken).length() >= (radius + other.radius) * 0.999f;
     };
-    for (const NavAgent* other : running_) {
+    for (const NavAgent* other : registered_) {
         if (other == this) continue;
         if (other->standing() && !clear(*other, other->object().worldPosition().xz())) return false;
         if (!other->corners_.empty() && !clear(*other, other->corners_.back().xz())) return false;

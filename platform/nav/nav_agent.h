@@ -42,7 +42,7 @@ private:
     // The nearest to `wanted`, on the side of `from`.
     Vec3 freeSpot(const NavArea& area, Vec3 wanted, Vec3 from) const;
 
-    static inline std::vector<NavAgent*> running_;
+    static inline std::vector<NavAgent*> registered_;  // The running ones.
 
     Vec3 destination_;
     std::deque<Vec3> corners_;

@@ -7,15 +7,15 @@ namespace platform {
 REGISTER_BEHAVIOUR(TriggerBody);
 REGISTER_BEHAVIOUR(TriggerArea);
 
-TriggerBody::~TriggerBody() { std::erase(running_, this); }
-void TriggerBody::onEnable() { running_.push_back(this); }
-void TriggerBody::onDisable() { std::erase(running_, this); }
+TriggerBody::~TriggerBody() { std::erase(registered_, this); }
+void TriggerBody::onEnable() { registered_.push_back(this); }
+void TriggerBody::onDisable() { std::erase(registered_, this); }
 
 void TriggerArea::onFixedUpdate() {
     const Box area = Box::around(object().worldPosition().xz(), size);
     std::swap(inside_, before_);
     inside_.clear();
-    for (const TriggerBody* body : TriggerBody::running()) {
+    for (const TriggerBody* body : TriggerBody::registered()) {
         if (area.contains(body->object().worldPosition().xz())) inside_.emplace_back(&body->object());
     }
     const auto tell = [this](Object& body, void (Behaviour::*event)(Object&)) {

@@ -10,13 +10,13 @@ public:
     ~TriggerBody() override;
 
     // The running ones, so that an area need not look through the whole scene every step.
-    static const std::vector<TriggerBody*>& running() { return running_; }
+    static const std::vector<TriggerBody*>& registered() { return registered_; }
 
 private:
     void onEnable() override;
     void onDisable() override;
 
-    static inline std::vector<TriggerBody*> running_;
+    static inline std::vector<TriggerBody*> registered_;
 };
 
 // A patch of floor around its object. When a body enters or leaves it, both objects hear of the other.
