@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "heroes/Hero_topcontrol.h"
 #include "platform/nav/nav_area.h"
 #include "platform/ui/canvas.h"
@@ -278,7 +280,7 @@ TEST(HeroFigures, AfterALoadEveryHeroHasOneFigureWithAPortraitAndANameplate) {
 }
 
 // Every hero can be seen and clicked: none stands on another or in the furniture, and no nameplate covers
-// another. Before and after the heroes have been about the floor, in several runs.
+// another. As the day begins and once they are back from the board, in several runs.
 TEST(HeroFigures, StandApartClearOfTheFurnitureWithNameplatesThatDoNotOverlap) {
     for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -305,17 +307,22 @@ TEST(HeroFigures, StandApartClearOfTheFurnitureWithNameplatesThatDoNotOverlap) {
         };
         game.frames(30);
         check("at the start");
+        for (const HeroPtr& hero : Game::roster().heroincity)
+            figureOf(hero).changetypewalk(Heroinstl::boardplace(), MoveType::check);
         Time::get().scale = 12;
-        game.wait(100, Clock::Engine);
+        std::set<std::string> goneBack;
         game.waitUntil(
-            [] {
-                return std::ranges::all_of(Game::roster().heroincity, [](const HeroPtr& hero) {
-                    return figureOf(hero).movetype == MoveType::none;
-                });
+            [&] {
+                bool standing = true;
+                for (const HeroPtr& hero : Game::roster().heroincity) {
+                    if (figureOf(hero).movetype == MoveType::back) goneBack.insert(hero->name);
+                    standing &= figureOf(hero).movetype == MoveType::none;
+                }
+                return standing && goneBack.size() == Game::roster().heroincity.size();
             },
-            "everyone to stand still", 60);
+            "everyone to read the board and stand again", 60);
         game.frames(2);
-        check("after a while");
+        check("back from the board");
     }
 }
 
