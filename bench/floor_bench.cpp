@@ -1,11 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_count.h"
 #include "quests/board/XSEvent.h"
 #include "tavern/floor/Heroinstl.h"
 #include "tests/support/floor.h"
 #include "tests/support/records.h"
 
 namespace {
+
+void countAllocations(benchmark::State& state, uint64_t before) {
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocationCount() - before),
+                                                       benchmark::Counter::kAvgIterations);
+}
 
 // Ten visitors and ten heroes in the queues, all kept walking: whoever stops gets a new path.
 void BusyFloorFrame(benchmark::State& state) {
@@ -18,6 +24,7 @@ void BusyFloorFrame(benchmark::State& state) {
         figures.push_back(&figureOf(hero));
         figures.push_back(&bringVisitor("visitor"));
     }
+    const uint64_t before = allocationCount();
     for (auto _ : state) {
         for (SingleNPC* figure : figures) {
             if (figure->movetype == MoveType::none)
@@ -25,8 +32,21 @@ void BusyFloorFrame(benchmark::State& state) {
         }
         game.frames();
     }
+    countAllocations(state, before);
 }
 BENCHMARK(BusyFloorFrame)->Unit(benchmark::kMicrosecond);
+
+// Day 1 with the five heroes standing about and nobody called: nothing on the floor changes.
+void SteadyFloorFrame(benchmark::State& state) {
+    Game game;
+    game.startRun();
+    director().talkcd = 1e9;
+    game.frames(300);
+    const uint64_t before = allocationCount();
+    for (auto _ : state) game.frames();
+    countAllocations(state, before);
+}
+BENCHMARK(SteadyFloorFrame)->Unit(benchmark::kMicrosecond);
 
 void HagglingFrame(benchmark::State& state) {
     Game game;

@@ -3,6 +3,7 @@
 #include "heroes/Hero.h"
 #include "heroes/Hero_topview.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "tavern/floor/Heroinstl.h"
 #include "tavern/floor/singlehero.h"
@@ -10,6 +11,35 @@
 using namespace platform;
 
 REGISTER_BEHAVIOUR(Hero_topcontrol);
+
+namespace {
+
+constexpr float kOutOfSight = -10000;
+
+Box onScreen(Object& control, const Box& part) { return frameOf(control).toScreen(part); }
+
+// What a plate shows, on the screen: what the hero says, or else his bulb, or else his name.
+Box shownPart(Object& plate) {
+    Object& talks = plate.at("talks");
+    Text& line = talks.require<Text>();
+    if (!line.text.empty()) {
+        // The words sit at the foot of their rect, on a backing a little larger.
+        const Vec2 words = line.preferredSize(talks.rect.size.x).value_or(talks.rect.size);
+        const Box block{{-words.x / 2, 0}, {words.x / 2, words.y}};
+        return onScreen(talks, Box::around(block.centre(), block.size() + Vec2{line.size, line.size / 2}));
+    }
+    Object& bulb = plate.at("ok");
+    if (bulb.rect.position.y > kOutOfSight / 2) {
+        Object &glass = bulb.at("glass"), &base = bulb.at("base");
+        const Box top = onScreen(glass, frameOf(glass).local), foot = onScreen(base, frameOf(base).local);
+        return {{std::min(top.min.x, foot.min.x), std::min(top.min.y, foot.min.y)},
+                {std::max(top.max.x, foot.max.x), std::max(top.max.y, foot.max.y)}};
+    }
+    Object& name = plate.at("Image");
+    return onScreen(name, frameOf(name).local);
+}
+
+}  // namespace
 
 Object* Hero_topcontrol::plateOf(Object& herogo) const {
     const auto found = HerotopviewList.find(&herogo);
@@ -33,12 +63,45 @@ void Hero_topcontrol::SC_herotopview(Object& herogo) {
 }
 
 void Hero_topcontrol::show(Object& herogo, bool name, bool bulb, const std::string& talk) const {
-    constexpr float kOutOfSight = -10000;
     Object* plate = plateOf(herogo);
     if (!plate) return;
     plate->at("Image").rect.position = {0, name ? 560 : kOutOfSight};
     plate->at("ok").rect.position = {-2, bulb ? 628 : kOutOfSight};
     plate->at<Text>("talks").text = talk;
+}
+
+// Every plate hangs above its figure; where what they show would cover one another, the plate of the figure
+// further back goes up above the other, so that every name and every word can be read.
+void Hero_topcontrol::onLateUpdate() {
+    constexpr float kGap = 2;
+    const float toCanvas = frameOf(object()).scale.y;
+    placed_.clear();
+    for (const auto& [figure, plate] : HerotopviewList) {
+        const Hero_topview* view = plate ? plate->get<Hero_topview>() : nullptr;
+        const std::optional<Vec2> spot = view ? view->spot() : std::nullopt;
+        if (!spot) continue;
+        plate->rect.position = *spot;
+        placed_.push_back({plate, shownPart(*plate)});
+    }
+    // Those in front first; a tie goes by x, so that a run repeats whatever the plates' addresses.
+    std::ranges::sort(placed_, [](const Placed& a, const Placed& b) {
+        return std::pair(a.shown.min.y, a.shown.min.x) < std::pair(b.shown.min.y, b.shown.min.x);
+    });
+    for (auto moving = placed_.begin(); moving != placed_.end(); ++moving) {
+        float lift = 0;
+        for (bool moved = true; std::exchange(moved, false);) {
+            for (auto settled = placed_.begin(); settled != moving; ++settled) {
+                const Box overlap = settled->shown.clippedTo(moving->shown);
+                if (overlap.empty()) continue;
+                const float up = settled->shown.max.y + kGap - moving->shown.min.y;
+                moving->shown.min.y += up;
+                moving->shown.max.y += up;
+                lift += up;
+                moved = true;
+            }
+        }
+        moving->plate->rect.position.y += lift / toCanvas;
+    }
 }
 
 void Hero_topcontrol::Xiaohui(Object& herogo) {

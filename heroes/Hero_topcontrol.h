@@ -21,6 +21,15 @@ public:
     platform::Object* plateOf(platform::Object& herogo) const;
 
 private:
+    struct Placed {
+        platform::Object* plate;
+        platform::Box shown;  // What it shows, on the screen.
+    };
+
     void onCreate() override { Instance = this; }
+    // After the figures have moved, or the plates would trail a frame behind.
+    void onLateUpdate() override;
     void show(platform::Object& herogo, bool name, bool bulb, const std::string& talk) const;
+
+    std::vector<Placed> placed_;  // Kept, so that a frame needs no new room.
 };

@@ -12,10 +12,13 @@ void Hero_topview::onCreate() {
 }
 
 void Hero_topview::onLateUpdate() {
-    if (!thisHero) return object().destroy();
-    if (!mainCam || !canvasRT) return;
+    if (!thisHero) object().destroy();
+}
+
+std::optional<Vec2> Hero_topview::spot() const {
+    if (!thisHero || !mainCam || !canvasRT) return std::nullopt;
     const Vec3 point = mainCam->worldToScreen(thisHero->worldPosition());
     // Far figures look smaller, so their plates hang lower.
     const float y = std::trunc(kScreenSize.y / 1080 * (point.y + 75 + (point.z - 20) * -10));
-    object().rect.position = Vec2{point.x, y} - sizeOf(*canvasRT) * 0.5f;
+    return Vec2{point.x, y} - sizeOf(*canvasRT) * 0.5f;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/device/input.h"
 #include "platform/device/window.h"
+#include "platform/display_size.h"
 #include "platform/draw/painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer.h"
@@ -17,6 +18,8 @@ using Stopwatch = std::chrono::steady_clock;
 
 // After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestFrame = 0.1f;
+// How long a window manager may take to answer a request for full screen.
+constexpr auto kFullScreenAnswer = std::chrono::milliseconds(500);
 
 struct Video {
     Video() {
@@ -62,7 +65,7 @@ public:
         // The desktop decides these sizes, and a tiling window manager may refuse ours: ask once, not every
         // frame.
         const WindowRect now = rect(), wanted{x, y, x + width, y + height};
-        if (hasFlag(SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN) ||
+        if (hasFlag(SDL_WINDOW_MAXIMIZED) || fullScreen() ||
             (wanted == asked_ && Stopwatch::now() < askAgainAt_))
             return;
         asked_ = wanted;
@@ -71,8 +74,14 @@ public:
         SDL_SetWindowSize(window_.get(), width, height);
     }
 
-    bool fullScreen() const override { return hasFlag(SDL_WINDOW_FULLSCREEN); }
+    bool fullScreen() const override { return hasFlag(SDL_WINDOW_FULLSCREEN) || covering_; }
     void setFullScreen(bool on) override {
+        if (on == fullScreen()) return;
+        if (covering_) return uncover();
+        if (on) {
+            windowed_ = rect();
+            answerDue_ = Stopwatch::now() + kFullScreenAnswer;
+        }
         SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
@@ -110,6 +119,7 @@ public:
             std::this_thread::sleep_until(frameBegan_ +
                                           std::chrono::microseconds(1'000'000 / targetFrameRate));
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (answerDue_) awaitFullScreen();
         const auto previous = std::exchange(frameBegan_, Stopwatch::now());
         return std::min(std::chrono::duration<float>(frameBegan_ - previous).count(), kLongestFrame);
     }
@@ -124,7 +134,31 @@ public:
 
 private:
     bool hasFlag(Uint32 flags) const { return SDL_GetWindowFlags(window_.get()) & flags; }
-    Letterbox view() const { return {kScreenSize, {float(rect().width()), float(rect().height())}}; }
+
+    // SDL counts the window at the display's size as soon as it asks for full screen. Without a window
+    // manager nobody answers, the window keeps its size, and the picture and the pointer would go by the
+    // wrong one: the window is then made to cover the display by hand, which needs no window manager.
+    void awaitFullScreen() {
+        const std::optional<SDL_Point> real = sizeOnDisplay(window_.get());
+        const bool answered = !real || (real->x == rect().width() && real->y == rect().height());
+        if (!hasFlag(SDL_WINDOW_FULLSCREEN) || answered) return answerDue_.reset();
+        if (Stopwatch::now() < *answerDue_) return;
+        answerDue_.reset();
+        SDL_Rect display{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) != 0) return;
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+        SDL_SetWindowPosition(window_.get(), display.x, display.y);
+        SDL_SetWindowSize(window_.get(), display.w, display.h);
+        covering_ = true;
+    }
+    void uncover() {
+        covering_ = false;
+        SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+        SDL_SetWindowSize(window_.get(), windowed_.width(), windowed_.height());
+        SDL_SetWindowPosition(window_.get(), windowed_.left, windowed_.top);
+    }
+
     void pointAt(int x, int y) const { Pointer::get().moveTo(view().fromPixels({float(x), float(y)})); }
 
     // SDL reports touches as the mouse too.
@@ -167,8 +201,10 @@ private:
     std::unique_ptr<SDL_Window, SdlDeleter> window_;
     Painter painter_;
     std::optional<DrawList> shown_;
-    WindowRect asked_;
+    WindowRect asked_, windowed_;
     Stopwatch::time_point frameBegan_ = Stopwatch::now(), askAgainAt_;
+    std::optional<Stopwatch::time_point> answerDue_;
+    bool covering_ = false;  // Full screen made by hand.
 };
 
 }  // namespace

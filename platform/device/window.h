@@ -31,6 +31,8 @@ public:
     virtual void setFullScreen(bool on) { fullScreen_ = on; }
     virtual void setResolution(int width, int height, bool fullScreen);
     virtual void setVsync(bool) {}
+    // Where the picture lands in the window as it stands; the pointer goes by it too.
+    Letterbox view() const { return {kScreenSize, {float(rect().width()), float(rect().height())}}; }
 
     virtual std::string clipboard() const { return clipboard_; }
     virtual void setClipboard(const std::string& text) { clipboard_ = text; }

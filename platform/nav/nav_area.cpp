@@ -23,6 +23,8 @@ void NavArea::Patch::fields(Fields& f) {
 void NavArea::fields(Fields& f) {
     f("walkable", walkable);
     f("blocked", blocked);
+    f("clearance", clearance);
+    if (!(clearance >= 0 && clearance < 10)) throw DataError("a clearance of walkable areas from 0 to 10");
 }
 
 NavArea* NavArea::current() {
@@ -42,12 +44,7 @@ void NavArea::onCreate() {
     origin_ = bounds.min;
     columns_ = static_cast<int>(std::ceil(bounds.size().x / kCell));
     rows_ = static_cast<int>(std::ceil(bounds.size().y / kCell));
-    for (int cell = 0; cell < columns_ * rows_; ++cell) {
-        const auto covers = [centre = centreOf(cell)](const Patch& patch) {
-            return Box::around(patch.at, patch.size).contains(centre);
-        };
-        open_.push_back(std::ranges::any_of(walkable, covers) && std::ranges::none_of(blocked, covers));
-    }
+    for (int cell = 0; cell < columns_ * rows_; ++cell) open_.push_back(isOpen(centreOf(cell)));
 }
 
 int NavArea::cellAt(Vec2 point) const {
@@ -61,8 +58,11 @@ Vec2 NavArea::centreOf(int cell) const {
 }
 
 bool NavArea::isOpen(Vec2 point) const {
-    const int cell = cellAt(point);
-    return cell >= 0 && open_[cell];
+    const auto covers = [point](const Patch& patch, float margin) {
+        return Box::around(patch.at, patch.size + Vec2{margin, margin} * 2).contains(point);
+    };
+    return std::ranges::any_of(walkable, [&](const Patch& patch) { return covers(patch, 0); }) &&
+           std::ranges::none_of(blocked, [&](const Patch& patch) { return covers(patch, clearance); });
 }
 
 bool NavArea::isOpen(int column, int row) const {
@@ -76,14 +76,37 @@ std::optional<Vec3> NavArea::nearest(Vec3 position, float radius) const {
     for (int cell = 0; distance > 0 && cell < count(open_); ++cell) {
         if (!open_[cell]) continue;
         const Box inner = Box::around(centreOf(cell), Vec2{kCell, kCell} * 0.9f);
-        const Vec2 point{std::clamp(wanted.x, inner.min.x, inner.max.x),
-                         std::clamp(wanted.y, inner.min.y, inner.max.y)};
+        Vec2 point{std::clamp(wanted.x, inner.min.x, inner.max.x),
+                   std::clamp(wanted.y, inner.min.y, inner.max.y)};
+        if ((point - wanted).length() >= distance) continue;
+        // The cell is open at its centre, but not everywhere near a patch's edge.
+        if (!isOpen(point)) point = centreOf(cell);
         if ((point - wanted).length() >= distance) continue;
         distance = (point - wanted).length();
         best = point;
     }
     if (std::hypot(distance, position.y - height_) > radius || distance == kFar) return std::nullopt;
     return Vec3{best.x, height_, best.y};
+}
+
+Vec3 NavArea::nearestFree(Vec3 position, const std::function<bool(Vec2)>& isFree, Vec2 side,
+                          float reach) const {
+    const Vec3 open = nearest(position, kFar).value_or(position);
+    if (isFree(open.xz())) return open;
+    // Rings ever wider, each with its points a step apart: the first with a free point holds the nearest,
+    // to a step. Of those, the one on the side asked for.
+    constexpr float kStep = 0.1f;
+    for (int ring = 1; ring * kStep <= reach; ++ring) {
+        const int points = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * ring));
+        std::optional<Vec2> best;
+        for (int i = 0; i < points; ++i) {
+            const Vec2 spot = open.xz() + Vec2{ring * kStep, 0}.rotated(360.f * i / points);
+            if (best && (spot - side).length() >= (*best - side).length()) continue;
+            if (isOpen(spot) && isFree(spot)) best = spot;
+        }
+        if (best) return {best->x, height_, best->y};
+    }
+    return open;
 }
 
 bool NavArea::isClear(Vec2 from, Vec2 to) const {
@@ -105,6 +128,11 @@ std::vector<Vec2> NavArea::search(Vec2 from, Vec2 to) const {
     cost[start] = 0;
     frontier.emplace(0, start);
 
+    // The goal may lie in a cell that is closed at its centre.
+    const auto passable = [&](int column, int row) {
+        const bool inside = column >= 0 && row >= 0 && column < columns_ && row < rows_;
+        return inside && (open_[row * columns_ + column] || row * columns_ + column == goal);
+    };
     int closest = start;
     while (!frontier.empty() && closest != goal) {
         const int cell = frontier.top().second, column = cell % columns_, row = cell / columns_;
@@ -114,7 +142,8 @@ std::vector<Vec2> NavArea::search(Vec2 from, Vec2 to) const {
         for (const auto& [dx, dy] :
              {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
             // No cutting of corners.
-            if (!isOpen(column + dx, row + dy) || !isOpen(column + dx, row) || !isOpen(column, row + dy))
+            if (!passable(column + dx, row + dy) || !passable(column + dx, row) ||
+                !passable(column, row + dy))
                 continue;
             const int next = cell + dy * columns_ + dx;
             const float reached = cost[cell] + (dx && dy ? std::numbers::sqrt2_v<float> : 1);
@@ -127,7 +156,9 @@ std::vector<Vec2> NavArea::search(Vec2 from, Vec2 to) const {
 
     std::vector<Vec2> route;
     if (closest == goal) route.push_back(to);
-    for (int cell = closest; cell >= 0; cell = cameFrom[cell]) route.push_back(centreOf(cell));
+    for (int cell = closest; cell >= 0; cell = cameFrom[cell]) {
+        if (open_[cell] || cell != goal) route.push_back(centreOf(cell));
+    }
     return route;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/behaviour.h"
 
 namespace platform {
@@ -12,12 +14,19 @@ public:
         void fields(Fields& f);
     };
 
+    // The blocked patches are the furniture; `clearance` more is carved around them, so that a body
+    // standing at the edge does not reach into them.
     std::vector<Patch> walkable, blocked;
+    float clearance = 0;
 
     // The first running one.
     static NavArea* current();
 
     std::optional<Vec3> nearest(Vec3 position, float radius) const;
+    // The open point nearest to `position` that `isFree` accepts, within `reach` of the nearest open point,
+    // and of those as near as any the one nearest to `side`; that open point itself when there is none.
+    Vec3 nearestFree(Vec3 position, const std::function<bool(Vec2)>& isFree, Vec2 side,
+                     float reach = 6) const;
     // The corners to walk through after `from`. It ends as near to `to` as one can get.
     std::vector<Vec3> findPath(Vec3 from, Vec3 to) const;
     bool isOpen(Vec2 point) const;

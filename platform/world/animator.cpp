@@ -64,11 +64,12 @@ void Animator::onUpdate() {
 }
 
 void Animator::enter(const State* state) {
-    for (const Joint& joint : std::exchange(joints_, {})) {
+    for (const Joint& joint : joints_) {
         if (!joint.bone) continue;
         joint.bone->position = joint.rest;
         joint.bone->rotation.z = 0;
     }
+    joints_.clear();  // Keeps its room: figures change state every few seconds.
     current_ = state;
     normalizedTime_ = 0;
     if (!state) return;

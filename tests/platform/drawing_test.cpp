@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/audio_source.h"
+#include "platform/device/window.h"
 #include "platform/draw/render_target.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -73,6 +74,32 @@ TEST(Drawing, AWideTargetGetsBarsAtTheSides) {
     EXPECT_EQ(target.pixels().pixel(19, 45), kBlack);
     EXPECT_EQ(target.pixels().pixel(20, 45), kRed);
     EXPECT_EQ(Letterbox(kScreenSize, {200, 90}).fromPixels({20, 90}), Vec2{});
+}
+
+// The window's own size, whatever size full screen was asked for: the picture's corners, and its centre.
+TEST(Drawing, ThePointerGoesByTheSizeTheWindowHas) {
+    Driver game;
+    Window& window = Window::get();
+    window.setFullScreen(true);
+    const struct {
+        int width, height;
+        Vec2 topLeft, bottomRight;
+    } cases[] = {
+        {1280, 720, {0, 0}, {1280, 720}},
+        {1920, 1080, {0, 0}, {1920, 1080}},
+        {1000, 1000, {0, 218.75f}, {1000, 781.25f}},
+        {2560, 1080, {320, 0}, {2240, 1080}},
+    };
+    for (const auto& [width, height, topLeft, bottomRight] : cases) {
+        window.move(0, 0, width, height);
+        const auto miss = [view = window.view()](Vec2 pixel, Vec2 expected) {
+            return (view.fromPixels(pixel) - expected).length();
+        };
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_NEAR(miss(topLeft, {0, 1080}), 0, 0.01) << size;
+        EXPECT_NEAR(miss(bottomRight, {1920, 0}), 0, 0.01) << size;
+        EXPECT_NEAR(miss({width / 2.f, height / 2.f}, {960, 540}), 0, 0.01) << size;
+    }
 }
 
 TEST(Drawing, ACameraProjectsAndRendersTheWorld) {

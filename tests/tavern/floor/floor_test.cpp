@@ -2,19 +2,50 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "heroes/Hero_topcontrol.h"
 #include "platform/nav/nav_area.h"
+#include "platform/ui/canvas.h"
 #include "quests/events/themail.h"
 #include "story/runtime/storycontrol.h"
 #include "tavern/floor/Heroinstl.h"
 #include "tavern/floor/pointvector.h"
 #include "tests/support/full_run.h"
+#include "tests/support/heap_count.h"
 
 using namespace platform;
 
 namespace {
 
 float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+
+// What a hero's plate puts on the screen: what is drawn with it and not without it.
+Box drawnPlate(const HeroPtr& hero) {
+    Object& plate = *Hero_topcontrol::Instance->plateOf(hero->ssh->object());
+    plate.setActive(false);
+    const DrawList without = drawCanvases();
+    plate.setActive(true);
+    Box area{{1e9, 1e9}, {-1e9, -1e9}};
+    for (const DrawCommand& command : drawCanvases()) {
+        if (contains(without, command)) continue;
+        area = {{std::min(area.min.x, command.box.min.x), std::min(area.min.y, command.box.min.y)},
+                {std::max(area.max.x, command.box.max.x), std::max(area.max.y, command.box.max.y)}};
+    }
+    return area;
+}
+
+// No plate covers any part of another.
+void expectPlatesApart() {
+    std::vector<std::pair<std::string, Box>> drawn;
+    for (const HeroPtr& hero : Game::roster().heroincity) {
+        const Box area = drawnPlate(hero);
+        ASSERT_FALSE(area.empty()) << hero->name << "'s plate shows nothing";
+        for (const auto& [other, seen] : drawn)
+            EXPECT_TRUE(seen.clippedTo(area).empty()) << hero->name << "'s plate covers " << other << "'s";
+        drawn.emplace_back(hero->name, area);
+    }
+}
 
 struct Floor : testing::Test {
     Game game;
@@ -43,6 +74,15 @@ struct Floor : testing::Test {
         game.wait(engineSeconds, Clock::Engine);
     }
 };
+
+TEST_F(Floor, ASteadyFrameTakesNothingFromTheHeap) {
+    director().talkcd = 1000;
+    game.frames(300);
+    const std::optional<uint64_t> before = heapAllocations();
+    ASSERT_TRUE(before) << "the count needs the sanitizers' allocator";
+    game.frames(120);
+    EXPECT_EQ(*heapAllocations() - *before, 0u);
+}
 
 TEST_F(Floor, QueueSlotsAndRandomSpots) {
     EXPECT_NEAR(distance(director().getNlinevec(3), points.getpoint("npc1") + Vec3{6, 0, -1.5f}), 0, 0.01);
@@ -238,6 +278,64 @@ TEST(HeroFigures, AfterALoadEveryHeroHasOneFigureWithAPortraitAndANameplate) {
     EXPECT_EQ(Game::hero(8)->thisnpc, factioncontrol::Instance->figure("heros", "brannoch"));
     EXPECT_EQ(Game::hero(8)->modeltype, "H_ZS_M");
     EXPECT_EQ(Game::hero(0)->thisnpc, nullptr);
+}
+
+// Every hero can be seen and clicked: none stands on another or in the furniture, and no nameplate covers
+// another. As the day begins and once they are back from the board, in several runs.
+TEST(HeroFigures, StandApartClearOfTheFurnitureWithNameplatesThatDoNotOverlap) {
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Game game({.seed = seed});
+        game.startRun();
+        const NavArea& floor = *NavArea::current();
+        const auto check = [&](const std::string& when) {
+            SCOPED_TRACE(when);
+            std::vector<Vec2> seen;
+            for (const HeroPtr& hero : Game::roster().heroincity) {
+                const SingleNPC& figure = figureOf(hero);
+                const Vec2 at = figure.object().worldPosition().xz();
+                const float body = figure.thisAI->radius;
+                for (const NavArea::Patch& furniture : floor.blocked) {
+                    const Box reach = Box::around(furniture.at, furniture.size + Vec2{body, body} * 1.98f);
+                    EXPECT_FALSE(reach.contains(at))
+                        << hero->name << " in furniture at " << at.x << ", " << at.y;
+                }
+                for (Vec2 other : seen)
+                    EXPECT_GE((other - at).length(), body * 1.98f) << hero->name << " on another's spot";
+                seen.push_back(at);
+            }
+            expectPlatesApart();
+        };
+        game.frames(30);
+        check("at the start");
+        for (const HeroPtr& hero : Game::roster().heroincity)
+            figureOf(hero).changetypewalk(Heroinstl::boardplace(), MoveType::check);
+        Time::get().scale = 12;
+        std::set<std::string> goneBack;
+        game.waitUntil(
+            [&] {
+                bool standing = true;
+                for (const HeroPtr& hero : Game::roster().heroincity) {
+                    if (figureOf(hero).movetype == MoveType::back) goneBack.insert(hero->name);
+                    standing &= figureOf(hero).movetype == MoveType::none;
+                }
+                return standing && goneBack.size() == Game::roster().heroincity.size();
+            },
+            "everyone to read the board and stand again", 60);
+        game.frames(2);
+        check("back from the board");
+    }
+}
+
+TEST_F(Floor, HeroesWhoLeaveTheBoardTogetherSayTheirLinesWhereAllCanBeRead) {
+    for (const HeroPtr& hero : Game::roster().heroincity) {
+        figureOf(hero).changetypewalk(Heroinstl::boardplace(), MoveType::check);
+        figureOf(hero).waitcheaking();
+    }
+    game.frames(2);
+    for (const HeroPtr& hero : Game::roster().heroincity)
+        ASSERT_NE(Hero_topcontrol::Instance->plateOf(hero->ssh->object())->at<Text>("talks").text, "");
+    expectPlatesApart();
 }
 
 TEST_F(Floor, TheHeroQueueCarriesOnAcrossANewDay) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// Every operator new of the benchmark binary so far.
+uint64_t allocationCount();
