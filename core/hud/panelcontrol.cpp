@@ -1,8 +1,8 @@
 #include "core/hud/panelcontrol.h"
 
 #include "core/ground/gamedata.h"
-#include "core/hud/popups.h"
 #include "core/ground/unbuilt.h"
+#include "core/hud/popups.h"
 #include "platform/ui/button.h"
 #include "tavern/counter/Diacontrol.h"
 
@@ -38,9 +38,13 @@ void panelcontrol::onCreate() {
     hud.at<Button>("tutorial/closesave").onClick.add([this] { closejiaoxue(); });
     hud.at<Text>("tutorial/closesave/Text").text = gamedata::getuitext(1);
 
-    // Shown for a moment, so that it exists for those who write on it.
+    // Shown for a moment, so that they exist for those who write on them.
     hud.at("xsresult").setActive(true);
     hud.at("xsresult").setActive(false);
+    hud.at("chat").setActive(true);
+    hud.at("chat").setActive(false);
+    hud.at("Schat").setActive(true);
+    hud.at("Schat").setActive(false);
 }
 
 void panelcontrol::onStart() {
@@ -92,6 +96,13 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
         case UIEvent::Creminder:
             if (const auto* question = message.as<Choiceminder>(eventCode)) confirm(*question);
             return;
+        case UIEvent::htalk:
+            if (const auto* hero = message.as<HeroPtr>(eventCode)) return heropricechat(*hero);
+            return goon();
+        case StoryEvent::starttalk:
+        case StoryEvent::startimptalk:
+        case StoryEvent::startStalk:
+            return openTalk(eventCode, message);
         case UIEvent::closetutorial:
             if (const int* step = message.as<int>(eventCode); step && *step == 4)
                 object().at("Tutorial_mask").setActive(false);
@@ -110,10 +121,6 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
         case UIEvent::endok:
             return closeUnbuilt(name());
         case UIEvent::npcinvest:
-        case UIEvent::htalk:
-        case StoryEvent::starttalk:
-        case StoryEvent::startimptalk:
-        case StoryEvent::startStalk:
             unbuilt(name());
             return Diacontrol::Instance->skipTalk();
         // ...and these do not pause.

@@ -13,6 +13,7 @@ public:
     std::vector<PartyPtr> eventgo;                           // The parties that are out.
     std::vector<EventPtr> jinjielist;                        // Each stage's advance.
     int jieduan = 0, jinjienum = 0;
+    std::map<int, int> numdic{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};  // Each stage's strength.
     bool nojj = false;  // No stage advance is under way.
     bool istest = false;
     float eventcd = 0;

@@ -19,6 +19,8 @@ struct GuardEvent {
     platform::OrderedMap<HeroPtr, std::string> pricetalks;
     int thisyusuan = 0;  // The budget it brings.
     HeroPtr storyhero;
+    Strings storynameid{"", ""};
+    Heroes workhero;  // Agreed in conversation to take it.
     Strings special{"no"};
 
     GuardEvent() = default;

@@ -1,0 +1,33 @@
+#include "tavern/talk/npcview.h"
+
+#include "core/ground/gamedata.h"
+#include "core/hud/panelcontrol.h"
+#include "heroes/Hero.h"
+#include "platform/world/camera.h"
+#include "story/runtime/npc.h"
+
+using namespace platform;
+
+REGISTER_BEHAVIOUR(npcview);
+
+void npcview::showtext(const Hero& hh) {
+    static const std::map<int, int> kLabels{{1, 18}, {2, 17}, {3, 16}};
+    const auto label = kLabels.find(hh.charactor);
+    des->text = hh.name + " Lv." + std::to_string(hh.herolv) + " " +
+                (label != kLabels.end() ? gamedata::getuitext(label->second) : "");
+}
+
+void npcview::showtext(const npc& nn) { des->text = nn.post; }
+
+void npcview::look(Object* figure) {
+    sitter = figure;
+    Object* camera = panelcontrol::Instance->npccamera;
+    if (camera && figure) camera->require<Camera>().subject = figure;
+    onLateUpdate();
+}
+
+// A hero walks off while his price is talked over, and the portrait goes with him.
+void npcview::onLateUpdate() {
+    Object* camera = panelcontrol::Instance->npccamera;
+    if (camera && sitter) camera->setWorldPosition(sitter->worldPosition() + kSitter);
+}
