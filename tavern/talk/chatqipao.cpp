@@ -131,6 +131,7 @@ void chatqipao::showNextLine() {
         speedup = isqipaook = false;
         timecd = 0;
         qpindex = 3;
+        if (SppupGO) SppupGO->setActive(false);  // Nothing is left to hurry.
         if (hasEnd) scbtn();
         return;
     }
@@ -192,6 +193,7 @@ void chatqipao::resizeSheetFor(Object& bubble) {
     Ref<Object> placed = &bubble;
     tween::after(bubble, 0.2f, [this, placed] {
         if (!placed) return;
+        layOutCanvases();  // Its place on the sheet, even where nothing is drawn.
         paperheight = 150 - (placed->rect.position.y - sizeOf(*placed).y);
         resize(*paper, {sizeOf(*paper).x, paperheight});
     }).clock(Clock::Real);
@@ -216,8 +218,10 @@ void chatqipao::Gospeed() {
 // The end of a row: its outcome, then its buttons and automatic actions in order.
 void chatqipao::scbtn() {
     timemax = kFirstWait;
-    runOutcome(cell(qptalks, 2));
-    for (const std::string& part : split(cell(qptalks, 1), ";")) {
+    // The outcome may bring the next row at once; this one's buttons are still the ones to make.
+    const Strings ended = qptalks;
+    runOutcome(cell(ended, 2));
+    for (const std::string& part : split(cell(ended, 1), ";")) {
         const Strings linshi = split(part, "&");
         if (linshi[0] != "auto") {
             btnsc(linshi);

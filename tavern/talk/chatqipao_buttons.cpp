@@ -43,6 +43,7 @@ bool chatqipao::takesButton(const std::string&, size_t) const { return true; }
 Object* chatqipao::makeButton(const std::string& label, std::function<void(Object&)> press) {
     Object* button = instantiate("UI/chatbtn", object().at("btview"));
     if (!button) return nullptr;
+    button->name = "btn" + std::to_string(btnlist.size() + 1);  // So that a script can tell them apart.
     button->at<Text>("Text").text = label;
     Ref<Object> self = button;
     button->require<Button>().onClick.add([self, press] {

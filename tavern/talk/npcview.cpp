@@ -3,6 +3,7 @@
 #include "core/ground/gamedata.h"
 #include "core/hud/panelcontrol.h"
 #include "heroes/Hero.h"
+#include "platform/ui/image.h"
 #include "platform/world/camera.h"
 #include "story/runtime/npc.h"
 
@@ -15,9 +16,17 @@ void npcview::showtext(const Hero& hh) {
     const auto label = kLabels.find(hh.charactor);
     des->text = hh.name + " Lv." + std::to_string(hh.herolv) + " " +
                 (label != kLabels.end() ? gamedata::getuitext(label->second) : "");
+    // A hero has sat for his portrait already.
+    if (Object* icon = object().find("portrait/icon")) {
+        icon->setActive(hh.headicon != nullptr);
+        if (hh.headicon) icon->require<Image>().sprite = hh.headicon;
+    }
 }
 
-void npcview::showtext(const npc& nn) { des->text = nn.post; }
+void npcview::showtext(const npc& nn) {
+    des->text = nn.post;
+    if (Object* icon = object().find("portrait/icon")) icon->setActive(false);
+}
 
 void npcview::look(Object* figure) {
     sitter = figure;
@@ -29,5 +38,8 @@ void npcview::look(Object* figure) {
 // A hero walks off while his price is talked over, and the portrait goes with him.
 void npcview::onLateUpdate() {
     Object* camera = panelcontrol::Instance->npccamera;
-    if (camera && sitter) camera->setWorldPosition(sitter->worldPosition() + kSitter);
+    if (!camera || !sitter) return;
+    // Framed as a hero's own portrait camera would frame him, whatever his build.
+    camera->scale = sitter->worldScale();
+    camera->setWorldPosition(sitter->worldPosition() + kSitter * camera->scale);
 }
