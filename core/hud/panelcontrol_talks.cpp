@@ -38,7 +38,6 @@ void panelcontrol::openTalk(int code, const Message& message) {
     if (code == StoryEvent::starttalk) {
         Object& plate = object().at("npcview");
         plate.setActive(true);
-        if (npccamera) npccamera->setActive(true);
         Object* speaker = Diacontrol::Instance->nowtalkpeaple;
         const auto* walker = speaker ? speaker->get<SingleNPC>() : nullptr;
         npcview& view = plate.require<npcview>();
@@ -55,7 +54,6 @@ void panelcontrol::heropricechat(const HeroPtr& hhero) {
     object().at("chat").setActive(true);
     Object& plate = object().at("npcview");
     plate.setActive(true);
-    if (npccamera) npccamera->setActive(true);
     npcview& view = plate.require<npcview>();
     view.showtext(*hhero);
     view.look(hhero->ssh ? &hhero->ssh->object() : nullptr);
@@ -65,7 +63,7 @@ void panelcontrol::heropricechat(const HeroPtr& hhero) {
     talk.nonstalk = true;
     Herocontrol& roster = *Herocontrol::Instance;
     std::erase(roster.herolining, hhero);
-    roster.heronochat.push_back(hhero);
+    if (!contains(roster.heronochat, hhero)) roster.heronochat.push_back(hhero);  // Once, or he counts twice.
     hhero->islining = false;
 
     std::vector<Strings> lines;

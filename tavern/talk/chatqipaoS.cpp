@@ -1,6 +1,7 @@
 #include "tavern/talk/chatqipaoS.h"
 
 #include "core/ground/bus/codes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/layout_groups.h"
 #include "platform/ui/tweens.h"
 #include "quests/events/Eventcontrol.h"
@@ -31,6 +32,7 @@ std::string chatqipaoS::bubbleTemplate(int speaker) const {
 void chatqipaoS::placeBubble(Object& bubble, int speaker) {
     auto* row = bubble.get<HorizontalLayout>();
     if (!row) return;
+    resize(bubble, {sizeOf(*paper).x - 32, sizeOf(bubble).y});  // The short sheet is the wider one.
     // Room for the picture beside the short panel, on the side away from the speaker.
     if (speaker == 0 || speaker == 3) {
         row->padding[2] = 280;

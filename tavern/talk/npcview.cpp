@@ -31,7 +31,11 @@ void npcview::showtext(const npc& nn) {
 void npcview::look(Object* figure) {
     sitter = figure;
     Object* camera = panelcontrol::Instance->npccamera;
-    if (camera && figure) camera->require<Camera>().subject = figure;
+    if (!camera) return;
+    // Without a figure it would film the whole world from wherever it was left, at portrait scale.
+    camera->setActive(figure != nullptr);
+    if (!figure) return;
+    camera->require<Camera>().subject = figure;
     onLateUpdate();
 }
 

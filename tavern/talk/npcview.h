@@ -13,7 +13,7 @@ public:
 
     void showtext(const Hero& hh);
     void showtext(const npc& nn);
-    // Points the portrait camera at this figure; none leaves it where it is.
+    // Switches the portrait camera on and points it at this figure; none switches it off.
     void look(platform::Object* figure);
 
     void fields(platform::Fields& f) override { f("des", des); }

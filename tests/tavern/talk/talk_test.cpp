@@ -14,6 +14,7 @@
 #include "tavern/talk/chatqipaoS.h"
 #include "tests/support/floor.h"
 #include "tests/support/records.h"
+#include "tests/support/temp_folder.h"
 
 using namespace platform;
 
@@ -636,6 +637,16 @@ TEST_F(Talk, AShortTalkClosesByItself) {
     EXPECT_FALSE(game.shows("gameC/Schat") || resolver.isgannaopen);
     EXPECT_EQ(game.heard(), (Strings{"0:10=1", "0:5"}));
     EXPECT_EQ(Game::hud().nowpuase, 0);
+}
+
+TEST_F(Talk, WithNobodyAtTheCounterThePortraitStaysDark) {
+    rows({{"5", "auto&end", "", "0#hi"}});
+    open({"100;5"});
+    EXPECT_TRUE(game.shows("gameC/npcview"));
+    EXPECT_FALSE(game.shows("npccamera"));
+    // Filming the whole tavern at portrait scale would not even fit in memory.
+    const TempFolder folder;
+    game.screenshot(folder.path() / "talk.png");
 }
 
 TEST_F(Talk, TheCourtsShortTalksHaveTheirOwnBackground) {
