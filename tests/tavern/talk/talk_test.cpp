@@ -639,6 +639,23 @@ TEST_F(Talk, AShortTalkClosesByItself) {
     EXPECT_EQ(Game::hud().nowpuase, 0);
 }
 
+TEST_F(Talk, AHeroWhoTalkedAsAVisitorGoesBackToTheFloor) {
+    const HeroPtr hero = Game::hero(0);
+    SingleNPC& figure = figureOf(hero);
+    hero->ssh->setEnabled(false);
+    hero->gotalking = figure.ready2talk = true;
+    std::erase(Game::roster().heronochat, hero);
+    director().activenpcs = {&figure.object()};
+    resolver.nowtalkpeaple = &figure.object();
+    rows({{"5", "auto&end", "", "0#hi"}});
+    open({"100;5"});
+    playOut(view);
+    EXPECT_TRUE(hero->ssh->enabled() && !hero->gotalking && !figure.ready2talk);
+    EXPECT_EQ(figure.movetype, MoveType::back);
+    EXPECT_TRUE(director().activenpcs.empty() && !resolver.nowtalkpeaple);
+    EXPECT_EQ(std::ranges::count(Game::roster().heronochat, hero), 1);
+}
+
 TEST_F(Talk, WithNobodyAtTheCounterThePortraitStaysDark) {
     rows({{"5", "auto&end", "", "0#hi"}});
     open({"100;5"});
