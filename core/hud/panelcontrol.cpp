@@ -1,8 +1,8 @@
 #include "core/hud/panelcontrol.h"
 
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "core/hud/popups.h"
+#include "core/ground/unbuilt.h"
 #include "platform/ui/button.h"
 #include "tavern/counter/Diacontrol.h"
 
