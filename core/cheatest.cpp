@@ -113,7 +113,7 @@ void cargoEvent() {
     ++(hunt ? events.sreventnum : events.invetnum);
 }
 
-// Old Hobb comes to the counter with his talk about the wolves.
+// Old Hob comes to the counter with his talk about the wolves.
 void visitorChats() {
     const NpcPtr farmer = factioncontrol::Instance->figure("town", "farmer");
     if (!farmer) return Log::line("no farmer in this run");

@@ -68,7 +68,7 @@ struct Talk : testing::Test {
 
 TEST_F(Talk, TheResolverFindsTheRowOfAKey) {
     rows({{"5", "", "", "0#five"}, {"6", "", "", "0#six"}, {"5", "", "", "0#second five"}});
-    const NpcPtr speaker = factioncontrol::scnpc("Hobb", "", "farmer", "");
+    const NpcPtr speaker = factioncontrol::scnpc("Hob", "", "farmer", "");
     struct Case {
         Strings branches;
         std::function<void()> state;
@@ -149,7 +149,7 @@ TEST_F(Talk, TheLinesOfARowWaitByTheirLength) {
 }
 
 TEST_F(Talk, SpeakersBubblesAndFastForward) {
-    factioncontrol::Instance->nownpc = factioncontrol::scnpc("Hobb", "the mill", "farmer", "");
+    factioncontrol::Instance->nownpc = factioncontrol::scnpc("Hob", "the mill", "farmer", "");
     rows({{"5", "chat&Go on&k", "", "0#I am %naame", "1#at %locaation?", "2#white#hidden", "3#head",
            "7#nobody", "0#last"}});
     open({"100;5"});
@@ -157,7 +157,7 @@ TEST_F(Talk, SpeakersBubblesAndFastForward) {
     game.key("Esc");
     EXPECT_FALSE(game.shows("gameC/chat/skip"));
     game.frames(6);
-    EXPECT_EQ(bubbles(), (Strings{"qipaoL:I am Hobb", "qipaoR:at the mill?", "qipaoM:white", "qipaoL:head",
+    EXPECT_EQ(bubbles(), (Strings{"qipaoL:I am Hob", "qipaoR:at the mill?", "qipaoM:white", "qipaoL:head",
                                   "qipaoL:last"}));
     EXPECT_EQ(game.find("gameC/chat/chatview/paper").child(2)->at<Text>("image/Text").text,
               "<color=white>white</color>");
@@ -664,6 +664,33 @@ TEST_F(Talk, WithNobodyAtTheCounterThePortraitStaysDark) {
     // Filming the whole tavern at portrait scale would not even fit in memory.
     const TempFolder folder;
     game.screenshot(folder.path() / "talk.png");
+}
+
+TEST_F(Talk, HowAShortTalkEnds) {
+    struct Case {
+        Strings row;
+        Strings heard;
+    };
+    const Case cases[] = {
+        {{"5", "auto&confirm", "", "0#hi"}, {"0:10=1", "0:5", "0:15"}},
+        {{"5", "close&Bye", "", "0#hi"}, {"0:10=1", "0:5"}},
+        {{"5", "auto&end", "heroworkout", "0#hi"}, {"4:322", "2:322", "2:10", "0:10=1", "0:5"}},
+    };
+    game.overhear(AreaCode::UI, {EventEvent::noxs, UIEvent::herochat, UIEvent::uiclose, UIEvent::investinst});
+    game.overhear(AreaCode::story, {StoryEvent::back_heroworkout});
+    game.overhear(AreaCode::Event, {StoryEvent::back_heroworkout, UIEvent::herochat});
+    shortView.talkinghero = Game::hero(0);
+    for (const auto& [row, heard] : cases) {
+        const EventPtr report = bountyOfLevel(1);
+        shortView.thisdc = report;
+        gamedata::dialogue = {{}, {}, row};
+        open({"100;5"}, StoryEvent::startStalk);
+        playOut(shortView);
+        if (shortView.object().activeSelf()) game.click("gameC/Schat/btview/btn1");
+        EXPECT_EQ(game.heard(), heard) << row[1];
+        EXPECT_FALSE(game.shows("gameC/Schat"));
+        EXPECT_EQ(contains(Eventcontrol::Instance->invetlist, report), row[1] == "auto&confirm") << row[1];
+    }
 }
 
 TEST_F(Talk, TheCourtsShortTalksHaveTheirOwnBackground) {
