@@ -12,6 +12,8 @@
 #include "platform/world/camera.h"
 #include "quests/events/Eventcontrol.h"
 #include "quests/events/GuardEvent.h"
+#include "story/runtime/factioncontrol.h"
+#include "story/runtime/npc.h"
 #include "story/runtime/storycontrol.h"
 #include "tavern/floor/Heroinstl.h"
 
@@ -111,6 +113,15 @@ void cargoEvent() {
     ++(hunt ? events.sreventnum : events.invetnum);
 }
 
+// Old Hob comes to the counter with his talk about the wolves.
+void visitorChats() {
+    const NpcPtr farmer = factioncontrol::Instance->figure("town", "farmer");
+    if (!farmer) return Log::line("no farmer in this run");
+    farmer->purpose = "chat";
+    farmer->chatid = "1001";
+    MsgCenter::Dispatch(AreaCode::hero, HeroEvent::npctalk, farmer);
+}
+
 void figureDepth() {
     const Object* figure = Heroinstl::Instance->object().child(0);
     const Camera* camera = Camera::main();
@@ -135,6 +146,7 @@ const std::pair<const char*, void (*)()> kCheats[] = {
     {"Sceuip", [] { equipcontrol::instance->SCLiuChengequip(); }},
     {"scCItyevent", cargoEvent},
     {"showresolutionposition", figureDepth},
+    {"npcchat", visitorChats},
 };
 
 }  // namespace

@@ -40,9 +40,13 @@ void panelcontrol::onCreate() {
     hud.at<Button>("namereminder/ok").onClick.add([this] { changename(); });
     hud.at<Button>("namereminder/cancel").onClick.add([this] { cancelname(); });
 
-    // Shown for a moment, so that it exists for those who write on it.
+    // Shown for a moment, so that they exist for those who write on them.
     hud.at("xsresult").setActive(true);
     hud.at("xsresult").setActive(false);
+    hud.at("chat").setActive(true);
+    hud.at("chat").setActive(false);
+    hud.at("Schat").setActive(true);
+    hud.at("Schat").setActive(false);
 }
 
 void panelcontrol::onStart() {
@@ -97,6 +101,13 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
         case UIEvent::changeheroname:
             if (const auto* named = message.as<Ref<Object>>(eventCode)) askForName(**named);
             return;
+        case UIEvent::htalk:
+            if (const auto* hero = message.as<HeroPtr>(eventCode)) return heropricechat(*hero);
+            return goon();
+        case StoryEvent::starttalk:
+        case StoryEvent::startimptalk:
+        case StoryEvent::startStalk:
+            return openTalk(eventCode, message);
         case UIEvent::closetutorial:
             if (const int* step = message.as<int>(eventCode); step && *step == 4)
                 object().at("Tutorial_mask").setActive(false);
@@ -115,10 +126,6 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
         case UIEvent::endok:
             return closeUnbuilt(name());
         case UIEvent::npcinvest:
-        case UIEvent::htalk:
-        case StoryEvent::starttalk:
-        case StoryEvent::startimptalk:
-        case StoryEvent::startStalk:
             unbuilt(name());
             return Diacontrol::Instance->skipTalk();
         // ...and these do not pause.

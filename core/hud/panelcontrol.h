@@ -57,6 +57,8 @@ public:
     void closeCminder();
     void openbuyhero();
     void closejiaoxue();
+    // A hero at the counter talks about his prices.
+    void heropricechat(const HeroPtr& hhero);
     // For a panel still to be built: says so and resumes play.
     void closeUnbuilt(const std::string& panel);
     // The naming panel (panelcontrol_heroes.cpp).
@@ -82,4 +84,6 @@ private:
     void newDay();
     void confirm(const Choiceminder& question);
     void askForName(platform::Object& named);
+    // One of the three conversation panels (panelcontrol_talks.cpp).
+    void openTalk(int code, const Message& message);
 };

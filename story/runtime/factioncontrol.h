@@ -9,6 +9,8 @@ public:
     static inline platform::Ref<factioncontrol> Instance;
 
     std::map<std::string, faction> allfaction;
+    NpcPtr nownpc;                      // The character being talked to.
+    std::map<std::string, int> metfac;  // 1 once a faction has been talked to.
 
     // Builds the cast from the character table.
     void scall();

@@ -144,6 +144,9 @@ TEST(Cheats, ThePanelIsForDevelopersOnly) {
     after("scCItyevent");
     EXPECT_NE(Eventcontrol::Instance->event2list.back()->Des.find(gamedata::getuitext(152)),
               std::string::npos);
+    after("npcchat");
+    game.waitUntilActive("gameC/chat", 60);
+    EXPECT_EQ(game.label("gameC/npcview/des"), "农夫");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "story/runtime/storycontrol.h"
 #include "tests/support/game.h"
 #include "tests/support/records.h"
+#include "tests/support/talks.h"
 
 using namespace platform;
 
@@ -25,12 +26,14 @@ struct Hud : testing::Test {
         game.startRun({1, 2});
         Game::quietEvents();
         game.wait(0.3f, Clock::Game);
+        hurryTalks();
     }
     bool playing() { return hud.nowpuase == 0 && Time::get().scale > 0 && !game.shows("gameC/zanting"); }
 };
 
 TEST_F(Hud, OutcomesAreServedByPriorityAndThenInOrderOfArrival) {
-    gamedata::chatdia = {{}, {}, {"7"}};
+    gamedata::chatdia = {{}, {}, {"7", "", "100;9"}};
+    gamedata::dialogue = {{}, {}, {"9", "auto&end", "", "0#Hello"}};
     const auto second = std::make_shared<biandui>(biandui{bountyOfLevel(2)});
     second->thisxs->Des = "later";
     hud.enqueue(panelcontrol::Schat, QueuedTalk{"7", {"1", "2"}});
@@ -99,6 +102,7 @@ TEST_F(Hud, EveryPanelGivesBackExactlyThePauseItTook) {
     for (int ridesOnAPause : {17, 28, 29, 307, 330, 336}) {
         hud.pause();
         Game::sendUI(ridesOnAPause);
+        game.frames(5);  // The talks, until the keeper has closed them.
         EXPECT_EQ(hud.nowpuase, 1) << ridesOnAPause;
     }
 }

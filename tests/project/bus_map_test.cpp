@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -112,7 +113,7 @@ std::string busMap() {
 
 TEST(BusMap, TheWiringIsTheCheckedInMap) {
     const std::string map = busMap();
-    if (std::getenv("EMBERFOLD_UPDATE_BUS_MAP")) platform::replaceFile(kMapFile, map);
+    if (std::getenv("EMBERFOLD_UPDATE_BUS_MAP")) std::ofstream(kMapFile, std::ios::binary) << map;
     EXPECT_EQ(platform::readFile(kMapFile).value_or(""), map)
         << "The bus map changed. If that is meant, run this test with EMBERFOLD_UPDATE_BUS_MAP=1.";
 }

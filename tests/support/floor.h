@@ -4,6 +4,7 @@
 #include "tavern/floor/npcmoveControl.h"
 #include "tavern/floor/singlehero.h"
 #include "tests/support/game.h"
+#include "tests/support/talks.h"
 
 inline npcmoveControl& director() { return *npcmoveControl::Instance; }
 inline SingleNPC& figureOf(const HeroPtr& hero) { return *hero->ssh->object().get<SingleNPC>(); }

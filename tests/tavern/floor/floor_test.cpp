@@ -55,6 +55,7 @@ struct Floor : testing::Test {
         game.startRun();
         Game::quietEvents();
         gamedata::chatdia = {{}, {}, {"7"}};
+        hurryTalks();
     }
     ~Floor() override { EXPECT_EQ(Log::faults(), Strings{}); }
 
@@ -147,8 +148,9 @@ TEST_F(Floor, VisitorsAreCalledBeforeHeroesAndEachQueueInOrder) {
     EXPECT_EQ(game.heard(), (Strings{"0:307", "0:307", "0:29", "0:29", "0:29", "0:29", "0:29"}));
     EXPECT_GT(game.logged("很不幸有个npc想对话还没到first"), 0);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(called.at(i), Game::hero(i)->name);
+    game.waitUntil([] { return Game::hud().nowpuase == 0; }, "the last price talk");
     game.frames(10);
-    EXPECT_TRUE(figureOf(Game::hero(4)).movetype == MoveType::back && Game::hud().nowpuase == 0);
+    EXPECT_EQ(figureOf(Game::hero(4)).movetype, MoveType::back);
 }
 
 TEST_F(Floor, WhoMovesUpWhenAHeroLeavesTheQueue) {

@@ -1,0 +1,3 @@
+#include "tavern/talk/chatdrag.h"
+
+REGISTER_BEHAVIOUR(chatdrag);
