@@ -70,7 +70,8 @@ TEST(Monkey, CatchesAPauseThatNoPanelHolds) {
         TempFolder folder;
         const auto fault = Monkey(game, 5, folder / "trail.txt").play(3000);
         EXPECT_EQ(fault.has_value(), !panelOpens) << fault.value_or("");
-        EXPECT_NE(fault.value_or("paused with no panel open").find("paused with no panel open"), std::string::npos);
+        EXPECT_NE(fault.value_or("paused with no panel open").find("paused with no panel open"),
+                  std::string::npos);
     }
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 // Quitting would end the run long before the inputs run out.
 const std::vector<std::string> kLeftAlone{"quit", "disagree", "exit"};
-const std::vector<std::string> kKeys{"Esc", "Enter", "Space", "F11", "0", "1", "2", "3",
-                                     "4",   "5",     "6",     "7",   "8", "9"};
+const std::vector<std::string> kKeys{"Esc", "Enter", "Space", "F11", "0", "1", "2",
+                                     "3",   "4",     "5",     "6",   "7", "8", "9"};
 // Longer than any panel takes to open or close.
 constexpr double kPausePatience = 10;  // Real seconds.
 
