@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!game.shows("mainC/btnview/continuegame")) return 0;
         game.click("mainC/btnview/continuegame");
         game.waitUntilActive("gameC/setting", 5);
-        game.wait(3, platform::Clock::Real);
+        game.wait(1, platform::Clock::Real);
         game.nextDay();
-        game.wait(3, platform::Clock::Real);
+        game.wait(1, platform::Clock::Real);
     } catch (const platform::AutomationError&) {
         // A file the game refused, or a game that stands paused: not what this looks for.
     }

@@ -18,6 +18,18 @@ void collect(Json& value, std::vector<Json*>& all) {
         for (Json& child : value) collect(child, all);
 }
 
+// Down from the top, stopping at each level by chance: a long list would otherwise take nearly every edit
+// from the few fields beside it.
+Json& pick(Json& root, std::mt19937& random) {
+    Json* value = &root;
+    while (value->is_structured() && !value->empty() && (value == &root || random() % 3 != 0)) {
+        auto child = value->begin();
+        std::advance(child, random() % value->size());
+        value = &*child;
+    }
+    return *value;
+}
+
 Json edgeNumber(std::mt19937& random) {
     const Json edges[] = {0,
                           -1,
@@ -39,7 +51,7 @@ Json edgeNumber(std::mt19937& random) {
 void edit(Json& root, std::mt19937& random) {
     std::vector<Json*> all;
     collect(root, all);
-    Json& value = *all[random() % all.size()];
+    Json& value = pick(root, random);
     switch (random() % 8) {
         case 0:
         case 1:

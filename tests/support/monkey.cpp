@@ -74,6 +74,7 @@ Monkey::Monkey(Player& player, uint64_t seed, const std::filesystem::path& scrip
     record("# The monkey, seed " + std::to_string(seed) + ". Replay it from the top of the worktree with");
     record("# ./play --headless --seed " + std::to_string(seed) + " --user-dir \"$(mktemp -d)\" --script " +
            script.string());
+    record("# or with build/test/emberfold in place of ./play, for the sanitizers.");
 }
 
 std::optional<std::string> Monkey::play(int inputs) {
