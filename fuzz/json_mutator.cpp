@@ -30,65 +30,46 @@ Json& pick(Json& root, std::mt19937& random) {
     return *value;
 }
 
-Json edgeNumber(std::mt19937& random) {
-    const Json edges[] = {0,
-                          -1,
-                          1,
-                          std::numeric_limits<int>::max(),
-                          std::numeric_limits<int>::min(),
-                          std::numeric_limits<int64_t>::max(),
-                          std::numeric_limits<int64_t>::min(),
-                          std::numeric_limits<uint64_t>::max(),
-                          1e300,
-                          -1e300,
-                          0.5,
-                          std::numeric_limits<float>::max(),
-                          65536,
-                          1000000};
-    return edges[random() % std::size(edges)];
+// Mostly of the value's own kind, since a loader that refuses the kind reads no further.
+Json edgeOfKind(const Json& value, std::mt19937& random) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const Json integers[] = {0, -1, 1, kMax, kMin, kMax - 1, kMin + 1, kMax / 2, 65536, 1000000, -1000000};
+    const Json reals[] = {0.0, -1.0, 0.5, 1e9, -1e9, 1e300, -1e300, std::numeric_limits<float>::max()};
+    const Json wider[] = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                          std::numeric_limits<uint64_t>::max(), 1.5};
+    if (random() % 8 == 0) return wider[random() % std::size(wider)];
+    if (value.is_number_float()) return reals[random() % std::size(reals)];
+    return integers[random() % std::size(integers)];
 }
 
 void edit(Json& root, std::mt19937& random) {
-    std::vector<Json*> all;
-    collect(root, all);
     Json& value = pick(root, random);
-    switch (random() % 8) {
-        case 0:
-        case 1:
-            value = edgeNumber(random);
-            break;
-        case 2:
-            // Wrapping, near the edges: the mutator must not overflow itself.
-            if (value.is_number_integer())
-                value = static_cast<int64_t>(value.get<uint64_t>() + random() % 21 - 10);
-            else
-                value = static_cast<int>(random() % 200) - 100;
-            break;
-        case 3: {
-            const Json others[] = {
-                nullptr, true, "", "x", Json::array(), Json::object(), Json::array({1, 2})};
-            value = others[random() % std::size(others)];
-            break;
-        }
-        case 4:
-            if (value.is_object() && !value.empty()) {
-                auto member = value.begin();
-                std::advance(member, random() % value.size());
-                value.erase(member);
-            } else if (value.is_array() && !value.empty()) {
-                value.erase(random() % value.size());
-            }
-            break;
-        case 5:
-            if (value.is_array() && !value.empty()) value.push_back(value[random() % value.size()]);
-            break;
-        case 6:
-            if (value.is_string()) value = value.get<std::string>() + value.get<std::string>();
-            break;
-        case 7:
-            // Another value of the same file, in the wrong place.
-            value = *all[random() % all.size()];
-            break;
+    if (random() % 10 == 0) {
+        // Another kind of value, or another value of the same file in the wrong place.
+        const Json others[] = {nullptr, true, "", "x", Json::array(), Json::object(), Json::array({1, 2})};
+        std::vector<Json*> all;
+        collect(root, all);
+        value = random() % 2 ? others[random() % std::size(others)] : *all[random() % all.size()];
+    } else if (value.is_number()) {
+        // Near the edges wrapping, for the mutator must not overflow itself.
+        value = random() % 4 || !value.is_number_integer()
+                    ? edgeOfKind(value, random)
+                    : Json(static_cast<int32_t>(value.get<int64_t>() + random() % 21 - 10));
+    } else if (value.is_boolean()) {
+        value = !value.get<bool>();
+    } else if (value.is_string()) {
+        const std::string text = value;
+        const std::string others[] = {"", text + text, text.substr(0, text.size() / 2), "-1", "2147483647"};
+        value = others[random() % std::size(others)];
+    } else if (value.is_array() && !value.empty()) {
+        if (random() % 2)
+            value.erase(random() % value.size());
+        else
+            value.push_back(value[random() % value.size()]);
+    } else if (value.is_object() && !value.empty()) {
+        auto member = value.begin();
+        std::advance(member, random() % value.size());
+        value.erase(member);
     }
 }
 
@@ -101,7 +82,7 @@ size_t mutateJson(uint8_t* data, size_t size, size_t maxSize, unsigned int seedO
     if (random() % 16 == 0) return LLVMFuzzerMutate(data, size, maxSize);
     Json root = Json::parse(data, data + size, nullptr, false);
     if (root.is_discarded()) root = Json::parse(seed, nullptr, false);
-    for (unsigned edits = 1 + random() % 3; edits > 0; --edits) edit(root, random);
+    for (unsigned edits = random() % 4 ? 1 : 2; edits > 0; --edits) edit(root, random);
     const std::string text = root.dump(1, '\t', false, Json::error_handler_t::replace);
     if (text.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
     std::memcpy(data, text.data(), text.size());
