@@ -1,5 +1,6 @@
 #include "fuzz/json_mutator.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,16 @@ void collect(Json& value, std::vector<Json*>& all) {
     all.push_back(&value);
     if (value.is_structured())
         for (Json& child : value) collect(child, all);
+}
+
+// Counting brackets inside texts as well: a rough answer is enough.
+bool deeperThan(const uint8_t* data, size_t size, int limit) {
+    int depth = 0;
+    for (const uint8_t* at = data; at != data + size; ++at) {
+        depth += *at == '[' || *at == '{' ? 1 : *at == ']' || *at == '}' ? -1 : 0;
+        if (depth > limit) return true;
+    }
+    return false;
 }
 
 // Down from the top, stopping at each level by chance: a long list would otherwise take nearly every edit
@@ -80,6 +91,16 @@ size_t mutateJson(uint8_t* data, size_t size, size_t maxSize, unsigned int seedO
     std::mt19937 random(seedOfThisEdit);
     // Now and then the bytes themselves, for the parser.
     if (random() % 16 == 0) return LLVMFuzzerMutate(data, size, maxSize);
+    // Deep nesting, which no edit of a parsed document reaches: the parser of a reader must not recurse on
+    // it.
+    if (random() % 64 == 0 && maxSize >= 64) {
+        const size_t depth = std::min<size_t>(size_t(1) << (4 + random() % 14), maxSize / 2 - 8);
+        const std::string text = "{\"a\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+        std::memcpy(data, text.data(), text.size());
+        return text.size();
+    }
+    // The mutator's own walks recurse too.
+    if (deeperThan(data, size, 500)) return LLVMFuzzerMutate(data, size, maxSize);
     Json root = Json::parse(data, data + size, nullptr, false);
     if (root.is_discarded()) root = Json::parse(seed, nullptr, false);
     for (unsigned edits = random() % 4 ? 1 : 2; edits > 0; --edits) edit(root, random);
