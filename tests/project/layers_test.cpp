@@ -14,8 +14,9 @@ namespace {
 
 // The engine layer, bottom up: a folder may include its own and those below it. "" stands for the files
 // at the top of platform/ (the engine, the desktop window); automation plays the engine.
-const std::vector<std::string> kPlatformStack{"base",   "login", "data", "time", "scene", "text", "draw",
-                                              "device", "nav",   "ui",   "world", "",     "automation"};
+const std::vector<std::string> kPlatformStack{"base",  "login", "data",      "time", "scene",
+                                              "text",  "draw",  "device",    "nav",  "ui",
+                                              "world", "",      "automation"};
 const std::set<std::string> kSubsystems{"heroes", "tavern", "quests", "story", "family"};
 // The design reaches from the subsystems into these: money, the pause counter, the tutorial step, the
 // save keeper. They are listed, not refused.
@@ -51,7 +52,8 @@ void judge(const std::string& file, const std::string& target, Findings& found) 
     if (from.floor == "platform") {
         if (stackLevel(from.room) < 0) return found.faults.push_back(file + " is in no floor of the engine");
         if (intoGame) return found.faults.push_back(line + ": the engine knows nothing of the game");
-        if (stackLevel(to.room) > stackLevel(from.room)) found.faults.push_back(line + ": upward in the engine");
+        if (stackLevel(to.room) > stackLevel(from.room))
+            found.faults.push_back(line + ": upward in the engine");
     } else if (from.floor == "ground") {
         if (to.floor != "platform" && to.floor != "ground")
             found.faults.push_back(line + ": the ground of core stands on the engine alone");
@@ -60,7 +62,8 @@ void judge(const std::string& file, const std::string& target, Findings& found) 
         if (to.floor == "app") return found.faults.push_back(line);
         if (to.floor != "core") return;
         if (kReaches.contains(folder)) return found.reaches.push_back(line);
-        found.faults.push_back(line + ": only the day, the HUD hub and the save keeper are reached from below");
+        found.faults.push_back(line +
+                               ": only the day, the HUD hub and the save keeper are reached from below");
     } else if (from.floor == "core" && to.floor == "app") {
         found.faults.push_back(line);
     }
@@ -73,7 +76,8 @@ Findings readTree(const fs::path& root) {
         if (!fs::exists(root / top)) continue;
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(root / top))
-            if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp") files.push_back(entry);
+            if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp")
+                files.push_back(entry);
         std::ranges::sort(files);
         for (const fs::path& path : files) {
             const std::string file = fs::relative(path, root).generic_string();
@@ -127,9 +131,11 @@ TEST(Layers, EachKindOfFaultIsCaught) {
     for (const Case& each : cases) {
         TempFolder tree;
         tree.write(each.file, "#include <vector>\n  #include \"" + each.include + "\"\n");
-        EXPECT_EQ(readTree(tree.path()).faults.size(), each.fault ? 1u : 0u) << each.file << " -> " << each.include;
+        EXPECT_EQ(readTree(tree.path()).faults.size(), each.fault ? 1u : 0u)
+            << each.file << " -> " << each.include;
     }
     TempFolder tree;
     tree.write("family/home/Familycontrol.cpp", "#include \"core/hud/panelcontrol.h\"\n");
-    EXPECT_EQ(readTree(tree.path()).reaches, std::vector<std::string>{"family/home/Familycontrol.cpp includes core/hud/panelcontrol.h"});
+    EXPECT_EQ(readTree(tree.path()).reaches,
+              std::vector<std::string>{"family/home/Familycontrol.cpp includes core/hud/panelcontrol.h"});
 }
