@@ -198,7 +198,10 @@ Object* Tavern::RealScbtnSingle(Action action, int npc, int haogan, const std::s
     Object* button = RealScbtnSingle(std::move(action), des, tips);
     // Still clickable: the service itself says how much favour it needs.
     if (button && npcshaogan[static_cast<size_t>(npc)] < haogan) {
-        if (auto* face = button->get<Image>()) face->color = Color::bytes(160, 160, 160);
+        if (auto* face = button->get<Image>()) {
+            constexpr float kDim = 160.f / 255;
+            face->color = {face->color.r * kDim, face->color.g * kDim, face->color.b * kDim, 1};
+        }
     }
     return button;
 }
