@@ -187,6 +187,7 @@ void Tavern::changetips(const std::string& tips) { Tips->text = tips; }
 Object* Tavern::RealScbtnSingle(Action action, const std::string& des, const std::string& tips) {
     Object* button = instantiate("UI/Tavern_chatbtn", Btnview->at("view"));
     if (!button) return nullptr;
+    if (++made_ > 1) button->name += std::to_string(made_);
     button->require<Button>().onClick.add(std::move(action));
     button->at<Text>("des").text = des;
     button->at<Text>("tips").text = tips;
@@ -215,7 +216,10 @@ void Tavern::Scchat(Action action, const std::string& des, const std::string& ti
     label.valign = Text::VerticalAlign::Middle;
 }
 
-void Tavern::ClearBTN() { Btnview->at("view").destroyChildren(); }
+void Tavern::ClearBTN() {
+    Btnview->at("view").destroyChildren();
+    made_ = 0;
+}
 void Tavern::ClearCard() { Cardshow->destroyChildren(); }
 void Tavern::closetishi(Object& go) { go.destroy(); }
 void Tavern::Tishihaogan(int haogan) { notice(replaced(text(1001), "%shuliang", haogan)); }

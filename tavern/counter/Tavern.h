@@ -133,4 +133,6 @@ private:
     void rise(int which);
     void keepFlag(const char* key);
     void notYet(const std::string& what);
+
+    int made_ = 0;  // Buttons on the page, so that each has a name of its own.
 };

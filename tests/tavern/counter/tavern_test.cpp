@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "quests/events/Eventcontrol.h"
 #include "tavern/counter/Tavern.h"
+#include "tavern/floor/singlehero.h"
 #include "tests/support/game.h"
 
 using namespace platform;
@@ -420,6 +421,28 @@ TEST_F(Counter, ChoicesLeadOnAndActionsAreSavedAtOnce) {
     EXPECT_TRUE(written.load("bmpath", flag) && flag);
     flag = false;
     EXPECT_TRUE(written.load("qiankeend", flag) && flag);
+}
+
+}  // namespace
+
+namespace {
+
+// Played as the scripts say, from the menu of a player who has had the tutorial.
+TEST(TavernScripts, AHeroHiredAtTheCounterWalksIntoTheTavern) {
+    Game game;
+    Game::quietEvents();
+    game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/tavern_recruit_and_hire.txt"));
+    const HeroPtr hired = Game::roster().heroincity.back();
+    ASSERT_NE(hired->ssh, nullptr);
+    EXPECT_TRUE(hired->ssh->object().activeInHierarchy());
+    EXPECT_EQ(hired->ssh->object().name, hired->name);
+}
+
+TEST(TavernScripts, DrinksForTheBrokerOpenHisTalks) {
+    Game game;
+    game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/tavern_drinks_and_a_talk.txt"));
+    EXPECT_EQ(Tavern::instance->npcshaogan[Tavern::kBroker], 24);
+    EXPECT_EQ(Tavern::instance->talkedid[Tavern::kBroker], (Strings{"11", "13"}));
 }
 
 }  // namespace
