@@ -8,12 +8,17 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/device/input.h"
+#include "platform/nav/nav_agent.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tweens.h"
+#include "platform/world/camera.h"
 #include "story/runtime/storycontrol.h"
+#include "tavern/floor/SingleNPC.h"
+#include "tavern/floor/singlehero.h"
+#include "tavern/models/modlefactory.h"
 
 using namespace platform;
 
@@ -85,6 +90,11 @@ void Tavern::onStart() {
 
 void Tavern::onUpdate() {
     countDownRecruiting();
+    // On the first opening, not with the scene, so that a day nobody opens the screen draws nothing for it.
+    if (!portraits_ && object().rect.position == kOpenAt) {
+        portraits_ = true;
+        run(sitForPortraits());
+    }
     if (!panelcontrol::Instance || !panelcontrol::Instance->intavern || !Input::get().buttonDown("Cancel"))
         return;
     if (View->activeSelf()) {
@@ -144,6 +154,40 @@ void Tavern::scNpcBtn(int figure) {
             return witchNormal();
         case 3:
             return mimicnormal(0);
+    }
+}
+
+// Three of them sit for their portraits off stage, one at a time; the mimic is a chest and stays one.
+Sequence Tavern::sitForPortraits() {
+    const std::array<std::pair<const char*, std::string>, 3> sitters{
+        {{"C_M", "keeper"}, {"G_M", "qianke"}, {"monk", "sister"}}};
+    const std::array figures{NPC_keeper, NPC_qianke, NPC_sister};
+    for (size_t i = 0; i < sitters.size(); ++i) {
+        Object& sitter = Scene::get().root().createChild("sitter");
+        sitter.setWorldPosition({-60.f - 5.f * static_cast<float>(i), 0, -100});
+        sitter.add<NavAgent>().setEnabled(false);
+        sitter.add<SingleNPC>().setEnabled(false);
+        Object& lens = sitter.createChild("Camera");
+        lens.position = {0, 1.1f, -2};
+        Camera& camera = lens.add<Camera>();
+        camera.setEnabled(false);
+        camera.halfHeight = 1;
+        camera.background = Color::bytes(58, 44, 34);
+        camera.subject = &sitter;
+        sitter.add<modlefactory>().scmodel(sitters[i].first, "", "npc");
+        sitter.scale = Vec3::all(modlefactory::kFigureScale);
+
+        co_await wait(0.02f, Clock::Real);
+        const Sprite portrait = singlehero::CaptureHeroIcon(camera, 250, 380);
+        if (Object* face = object().find("npcs/" + sitters[i].second + "/Image")) {
+            face->require<Image>().sprite = portrait;
+            face->require<Image>().color = kWhite;
+        }
+        if (Object* face = figures[i]->find("Image")) {
+            face->require<Image>().sprite = portrait;
+            face->require<Image>().color = kWhite;
+        }
+        sitter.destroy();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/ground/bus/listeners.h"
+#include "platform/time/sequence.h"
 #include "tavern/counter/TavernTalk.h"
 
 namespace platform {
@@ -126,6 +127,7 @@ private:
     void onStart() override;
     void onUpdate() override;
 
+    platform::Sequence sitForPortraits();
     void countDownRecruiting();
     void drawCandidates(int count, int zhiye);
     void cardButtons(int cancelText, Action cancel, Action confirm);
@@ -134,5 +136,6 @@ private:
     void keepFlag(const char* key);
     void notYet(const std::string& what);
 
-    int made_ = 0;  // Buttons on the page, so that each has a name of its own.
+    int made_ = 0;
+    bool portraits_ = false;  // Buttons on the page, so that each has a name of its own.
 };
