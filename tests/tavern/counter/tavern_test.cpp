@@ -9,6 +9,7 @@
 #include "platform/data/files.h"
 #include "platform/ui/button.h"
 #include "quests/events/Eventcontrol.h"
+#include "quests/events/GuardEvent.h"
 #include "tavern/counter/Tavern.h"
 #include "tavern/floor/singlehero.h"
 #include "tests/support/game.h"
@@ -347,6 +348,52 @@ TEST_F(Counter, CancelLeavesTheCharacterFirstThenTheScreen) {
     EXPECT_EQ(Game::hud().nowpuase, 0);
 }
 
+TEST_F(Counter, TheTutorialRecruitsOneBeginnerInFiveSecondsAndHiringPostsItsFirstEvent) {
+    Game::days().istutorial = true;
+    Eventcontrol& events = *Eventcontrol::Instance;
+    events.eventlist.clear();
+    events.event2list.clear();
+    gamedata::yusuan = 1000;
+    open();
+    tavern.clickOwner();
+    tavern.GofindHeros();
+    ASSERT_EQ(tavern.Newheros.size(), 1u);
+    EXPECT_EQ(tavern.Newheros[0]->herolv, 1);
+    tavern.guanbi();
+    game.wait(5.1f, Clock::Game);
+    ASSERT_EQ(tavern.TarvernOwnerType, Tavern::kReady);
+    tavern.scNpcBtn(0);
+    cards().at(0)->require<Button>().click();
+    tavern.buybuybuy();
+    const auto posted = [&events] {
+        for (const auto* list : {&events.eventlist, &events.event2list}) {
+            for (const EventPtr& event : *list) {
+                if (event->Id == 2) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(posted());
+}
+
+TEST_F(Counter, PressedButtonsSwellWhilePlayIsPaused) {
+    open();
+    ASSERT_EQ(Time::get().scale, 0);
+    game.press("gameC/buyhero2/Exit");
+    game.wait(0.4f, Clock::Real);
+    EXPECT_FLOAT_EQ(game.find("gameC/buyhero2/Exit").rect.position.x, 980);
+    game.release();
+    game.wait(0.4f, Clock::Real);
+    EXPECT_FLOAT_EQ(game.find("gameC/buyhero2/Exit").rect.position.x, 960);
+    open();
+    game.press("gameC/buyhero2/npcs/keeper");
+    game.wait(0.3f, Clock::Real);
+    EXPECT_FLOAT_EQ(game.find("gameC/buyhero2/npcs/keeper/Image").scale.x, 1.2f);
+    game.release();
+    game.wait(0.3f, Clock::Real);
+    EXPECT_FLOAT_EQ(game.find("gameC/buyhero2/npcs/keeper/Image").scale.x, 1);
+}
+
 // Talks of one character, in table order.
 Table talks(const std::vector<Strings>& rows) {
     Table table{{"id"}, {"id"}};
@@ -426,6 +473,33 @@ TEST_F(Counter, ChoicesLeadOnAndActionsAreSavedAtOnce) {
 }  // namespace
 
 namespace {
+
+// The black-market path belongs to the run that heard of it.
+TEST(TavernRuns, TheBlackMarketPathIsForgottenByTheNextRun) {
+    TempFolder user;
+    const DriverOptions options{.userFolder = user.path()};
+    {
+        Game game(options);
+        game.startRun();
+        Tavern& tavern = *Tavern::instance;
+        tavern.AllTtalk =
+            TavernTalk::fromTable({{"id"}, {"id"}, {"5", "", "1", "", "bmpath", "", "", "", "", "hush"}});
+        tavern.RealTalk(Tavern::kKeeper, 5);
+    }
+    {
+        Game game(options);
+        bool told = false;
+        ASSERT_TRUE(SaveFile(savecontrol::kRunFile).load("bmpath", told));
+        EXPECT_TRUE(told);
+        game.startRun();
+        Game::sendUI(UIEvent::savefile);
+        ASSERT_TRUE(SaveFile(savecontrol::kRunFile).load("bmpath", told));
+        EXPECT_FALSE(told);
+    }
+    Game game(options);
+    Game::sendUI(UIEvent::loadfile);
+    EXPECT_FALSE(Tavern::instance->keeperBMpath);
+}
 
 // Played as the scripts say, from the menu of a player who has had the tutorial.
 TEST(TavernScripts, AHeroHiredAtTheCounterWalksIntoTheTavern) {
