@@ -2,6 +2,7 @@
 
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
+#include "core/ground/savebounds.h"
 #include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "core/save/savecontrol.h"
@@ -322,7 +323,9 @@ void Tavern::AddHaoGan(int npc, int num) {
 
 void Tavern::newDay() {
     if (gamedata::jiedai >= 1) {
-        gamedata::jiedai = static_cast<int>(static_cast<long long>(gamedata::jiedai) * 12 / 10);
+        // Held to what a save may carry, however long it is left to grow.
+        gamedata::jiedai = static_cast<int>(
+            std::min<long long>(static_cast<long long>(gamedata::jiedai) * 12 / 10, savebounds::kPlain.high));
         if (gamedata::jiedai >= 1300 && !istaozhaisc) {
             storycontrol::Instance->idstorypro("10002", gamedata::day);
             istaozhaisc = true;

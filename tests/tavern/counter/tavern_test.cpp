@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/ground/tables/csvC.h"
 #include "core/save/savecontrol.h"
 #include "family/home/Familycontrol.h"
 #include "heroes/Hero.h"
@@ -517,6 +518,60 @@ TEST(TavernScripts, DrinksForTheBrokerOpenHisTalks) {
     game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/tavern_drinks_and_a_talk.txt"));
     EXPECT_EQ(Tavern::instance->npcshaogan[Tavern::kBroker], 24);
     EXPECT_EQ(Tavern::instance->talkedid[Tavern::kBroker], (Strings{"11", "13"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The talks we ship, in both languages: whole rows, choices that lead somewhere, and the two actions
+// reachable.
+TEST(TavernTalks, TheShippedTalksHoldTogetherInBothLanguages) {
+    Game game;
+    std::vector<std::vector<TavernTalk>> languages;
+    for (int language : {1, 2}) {
+        gamedata::nowlanguage = language;
+        const Table table = csvC::duqudata("TavernTalks");
+        EXPECT_EQ(Driver::logged("is left out"), 0) << language;
+        languages.push_back(TavernTalk::fromTable(table));
+    }
+    for (const std::vector<TavernTalk>& talks : languages) {
+        for (const TavernTalk& mine : talks) {
+            bool offered = false;
+            for (const auto& [id, row] : mine.alltalks) {
+                offered |= cell(row, 5) == "1";
+                for (const auto& [label, next] : TavernTalk::choices(row)) {
+                    EXPECT_TRUE(mine.alltalks.contains(next)) << mine.npc << ":" << id << " -> " << next;
+                }
+                const std::string& before = cell(row, 7);
+                if (!before.empty()) {
+                    EXPECT_TRUE(mine.alltalks.contains(parseInt(before).value_or(-1))) << id;
+                }
+            }
+            EXPECT_TRUE(offered) << mine.npc;
+        }
+        // Talk 190 of the broker leads, choice by choice, to a talk that ends his chain.
+        std::vector<int> open{190}, seen;
+        bool ends = false;
+        while (!open.empty()) {
+            const int id = open.back();
+            open.pop_back();
+            if (contains(seen, id)) continue;
+            seen.push_back(id);
+            const Strings* row = nullptr;
+            for (const auto& [key, cells] : talks[Tavern::kBroker].alltalks) {
+                if (key == id) row = &cells;
+            }
+            ASSERT_NE(row, nullptr) << id;
+            ends |= cell(*row, 4) == "end";
+            for (const auto& [label, next] : TavernTalk::choices(*row)) open.push_back(next);
+        }
+        EXPECT_TRUE(ends);
+        EXPECT_TRUE(std::ranges::any_of(talks[Tavern::kKeeper].alltalks,
+                                        [](const auto& entry) { return cell(entry.second, 4) == "bmpath"; }));
+    }
+    for (size_t npc = 0; npc < 4; ++npc)
+        EXPECT_EQ(languages[0][npc].alltalks.size(), languages[1][npc].alltalks.size()) << npc;
 }
 
 }  // namespace
