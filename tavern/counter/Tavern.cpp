@@ -86,6 +86,8 @@ void Tavern::onCreate() {
 void Tavern::onStart() {
     if (Object* des = object().find("des")) des->require<Text>().text = text(304);
     if (Object* title = object().find("title")) title->require<Text>().text = text(305);
+    Cards_confirm->object().at<Text>("Text").text = text(19);
+    Cards_cancel->object().at<Text>("Text").text = text(2);
     buildTalks();
 }
 
