@@ -338,6 +338,31 @@ TEST_F(Counter, TheNewDayReset) {
     }
 }
 
+TEST_F(Counter, TheTavernButtonOpensTheScreenUnlessSomethingElseHoldsPlay) {
+    const std::tuple<const char*, bool, int, bool> cases[] = {
+        // tutorial, heroes in town, opens
+        {"a working day", false, 3, true},
+        {"another panel is open", false, 3, false},
+        {"the tutorial with its one hero", true, 1, true},
+        {"the tutorial with two", true, 2, false},
+    };
+    for (const auto& [what, tutorial, heroes, opens] : cases) {
+        Game::days().istutorial = tutorial;
+        Heroes& town = Game::roster().heroincity;
+        while (town.size() > static_cast<size_t>(heroes)) town.pop_back();
+        while (town.size() < static_cast<size_t>(heroes)) Game::roster().herosc(town, 1, 1);
+        const bool busy = std::string_view(what) == "another panel is open";
+        if (busy) Game::hud().pause();
+        game.click("gameC/buyhero");
+        EXPECT_EQ(Game::hud().intavern, opens) << what;
+        EXPECT_EQ(tavern.object().rect.position.y, opens ? 0 : 3000) << what;
+        if (opens) tavern.guanbi();
+        if (busy) Game::hud().goon();
+        EXPECT_EQ(Game::hud().nowpuase, 0) << what;
+    }
+    EXPECT_EQ(notice(), text(1109));
+}
+
 TEST_F(Counter, CancelLeavesTheCharacterFirstThenTheScreen) {
     open();
     tavern.clickOwner();
