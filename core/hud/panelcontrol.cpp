@@ -1,8 +1,10 @@
 #include "core/hud/panelcontrol.h"
 
+#include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
 #include "core/ground/unbuilt.h"
 #include "core/hud/popups.h"
+#include "heroes/Herocontrol.h"
 #include "platform/ui/button.h"
 #include "tavern/counter/Diacontrol.h"
 
@@ -181,8 +183,16 @@ void panelcontrol::changebgm(int type) {
 }
 
 void panelcontrol::openbuyhero() {
-    unbuilt("the tavern screen");
-    showNotice(object().at("reminder"), gamedata::getuitext(9035));
+    const bool tutorial = daycontrol::Instance->istutorial;
+    if (nowpuase > 0 && !tutorial) return;
+    if (tutorial && Herocontrol::Instance->heroincity.size() > 1)
+        return Dispatch(AreaCode::UI, UIEvent::callreminder, gamedata::getuitext(1109));
+    pause();
+    intavern = true;
+    if (tutorial && tutorialstep == 5) Dispatch(AreaCode::UI, UIEvent::showtutorial, 14);
+    object().at("buyhero2").rect.position = {0, 0};
+    if (Object* mark = object().find("buyhero/new")) mark->setActive(false);
+    Dispatch(AreaCode::UI, UIEvent::blurbg, true);
 }
 
 void panelcontrol::closejiaoxue() {

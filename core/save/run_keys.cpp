@@ -82,13 +82,6 @@ requires(holdsNumbers<T>()) RunKey extra(const char* name, T& field, Bounds boun
     return row(name, false, field, bounds);
 }
 
-// The tavern writes this one itself, the moment it is set.
-RunKey blackMarketPath(Tavern& tavern) {
-    RunKey key = extra("bmpath", tavern.keeperBMpath);
-    key.save = [](SaveFile&) {};
-    return key;
-}
-
 RunKey runningStories(Object& parent) {
     static constexpr const char* name = "storyGOS";
     return {name, true, [&parent](SaveFile& file) { saveObjects(file, name, parent.children()); },
@@ -159,7 +152,7 @@ std::vector<RunKey> runKeys() {
         extra("npcshaogan", tavern.npcshaogan, kPlain),
         extra("talkedid", tavern.talkedid),
         extra("qiankeend", tavern.qiankeend),
-        blackMarketPath(tavern),
+        extra("bmpath", tavern.keeperBMpath),
         extra("Exincome", gamedata::Exincome, kPlain),
         extra("jiedai", gamedata::jiedai, kPlain),
         extra("istaozhaisc", tavern.istaozhaisc),

@@ -20,6 +20,8 @@ public:
     int JDnum = 0;
     platform::OrderedMap<int, std::array<int, 2>> allplayeritem;  // {count, total cost}.
     platform::OrderedMap<int, std::array<int, 3>> itemlatprice;   // {today, yesterday, base}.
+    // Cities whose goods get dearer, and cheaper, at the next pricing.
+    std::vector<int> Goodpriceup, Goodpricedown;
 
     static std::string getGoodsname(const std::vector<int>& goods);
 

@@ -1,7 +1,6 @@
 #include "heroes/screens/herobuybtn.h"
 
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "heroes/Hero.h"
 #include "platform/base/strings.h"
 #include "platform/ui/button.h"
@@ -28,5 +27,10 @@ void herobuybtn::onclick() {
     const float size = chosen ? 0.9f : 1;
     tween::scale(object(), {size, size, 1}, 0.1f).clock(Clock::Real);
     object().at("chosen").setActive(chosen);
-    unbuilt(chosen ? "the tavern's choice of a hero to hire" : "the tavern's letting go of a hero to hire");
+    if (!hb) return;
+    if (chosen) {
+        hb->getchoose(thishero);
+    } else {
+        hb->notchoose(thishero);
+    }
 }

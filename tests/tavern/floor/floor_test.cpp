@@ -331,6 +331,8 @@ TEST(HeroFigures, StandApartClearOfTheFurnitureWithNameplatesThatDoNotOverlap) {
 
 TEST_F(Floor, HeroesWhoLeaveTheBoardTogetherSayTheirLinesWhereAllCanBeRead) {
     for (const HeroPtr& hero : Game::roster().heroincity) {
+        // From the board, so that nobody is back at his spot, and his line gone, before it is read.
+        figureOf(hero).thisAI->warp(Heroinstl::boardplace());
         figureOf(hero).changetypewalk(Heroinstl::boardplace(), MoveType::check);
         figureOf(hero).waitcheaking();
     }
