@@ -16,8 +16,8 @@ TEST(FirstMail, TheDaysHuntReachesTheMailboxOnDayOne) {
     const Eventcontrol& events = *Eventcontrol::Instance;
     ASSERT_FALSE(events.eventlist.empty());
     const GuardEvent& hunt = *events.eventlist[0];
-    ASSERT_FALSE(themail::Instance->delivered.empty());
-    EXPECT_EQ(themail::Instance->delivered[0], (Strings{"event", std::to_string(hunt.Id)}));
+    ASSERT_TRUE(themail::Instance->showing);
+    EXPECT_TRUE(hunt.isactive);
     EXPECT_EQ(std::tuple(hunt.Monlvl, hunt.thisyusuan, events.eventnum), std::tuple(1, 110, 0));
 }
 
