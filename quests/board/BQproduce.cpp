@@ -71,6 +71,7 @@ void BQproduce::onCreate() {
     Instance = this;
     Bind({UIEvent::desTBevent, EventEvent::boomdc, EventEvent::boomevent, UIEvent::openBaojia});
     if (priceslider) priceslider->onChange.add([this](float value) { jiageChange(value); });
+    if (auto* posted = object().at("zhangtiechu").get<Button>()) posted->onClick.add([this] { clickXSl(); });
     if (!priceminder) return;
     Object& dialog = *priceminder;
     dialog.at<Button>("priceminder/sure").onClick.add([this] { jiageSure(); });

@@ -45,11 +45,15 @@ void map::say(int textId) {
     TTalk->setActive(true);
     TTalk->at<Text>("des").text = gamedata::getuitext(textId);
     tween::scale(*TTalk, Vec3::all(0.6f), Vec3::all(1), 0.2f).clock(Clock::Real);
-    // A tween of the bubble's own, so that it dies with the bubble.
+    // The imp's own timer, so that it dies with the imp; the bubble may go first.
+    Tweens::get().kill("imp bubble");
     Ref<Object> bubble = TTalk.get();
-    tween::value(*TTalk, 0, 3, 3, [this](float t) { talktime = t; }).clock(Clock::Real).onComplete([bubble] {
-        if (bubble) bubble->setActive(false);
-    });
+    tween::value(*this, 0, 3, 3, [this](float t) { talktime = t; })
+        .clock(Clock::Real)
+        .id("imp bubble")
+        .onComplete([bubble] {
+            if (bubble) bubble->setActive(false);
+        });
 }
 
 // Every 20 frames a new idle pose.
