@@ -212,6 +212,9 @@ void BQproduce::jiageChushi(Object& card) {
 void BQproduce::jiagechushi(const EventPtr& e) {
     if (!e) return;
     thepriceBQ = nullptr;
+    // The dialog lives on the board, which stays out of sight behind it.
+    shutAfterReprice_ = !object().activeSelf();
+    object().setActive(true);
     priceminder->at<Text>("priceminder/title").text = text(1119);
     openDialog(
         e, e->Backname() + "  lv" + number(e->Monlvl) + "  " + text(6) + number(e->thisyusuan) + text(12));
@@ -339,6 +342,7 @@ void BQproduce::jiageClose() {
     thepriceXS = nullptr;
     if (priceminder) priceminder->setActive(false);
     fadeBoard(true);
+    if (std::exchange(shutAfterReprice_, false)) object().setActive(false);
     Object* party = panelcontrol::Instance->object().find("biandui");
     if (party && party->activeSelf()) unbuilt("biandui::yincang");
 }

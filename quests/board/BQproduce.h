@@ -64,4 +64,6 @@ private:
     void post(platform::Object& note);
     void eventend(const EventPtr& e);
     void findtheevent(const EventPtr& e);
+
+    bool shutAfterReprice_ = false;  // A re-price came while the board was closed.
 };

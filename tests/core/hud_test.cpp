@@ -3,10 +3,10 @@
 #include "core/hud/showheroprice.h"
 #include "family/fishing/goingfishing.h"
 #include "platform/data/files.h"
-#include "quests/events/Eventcontrol.h"
 #include "quests/board/XSEvent.h"
-#include "quests/party/biandui.h"
 #include "quests/board/dragbianqian.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/party/biandui.h"
 #include "story/runtime/storycontrol.h"
 #include "tests/support/game.h"
 #include "tests/support/records.h"
@@ -47,6 +47,10 @@ TEST_F(Hud, OutcomesAreServedByPriorityAndThenInOrderOfArrival) {
 
     Log::reset(false);
     game.overhear(AreaCode::UI, {StoryEvent::startimptalk, StoryEvent::startStalk});
+    game.frames(5);
+    // The new note opens the board, which holds the rest back until the player goes to work.
+    EXPECT_TRUE(game.shows("gameC/prepare"));
+    game.click("gameC/prepare/gowork");
     game.frames(20);
     Strings served(Log::lines().begin(), Log::lines().end());
     std::erase_if(served, [](const std::string& line) { return line.ends_with("not built yet"); });

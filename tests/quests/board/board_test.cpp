@@ -228,6 +228,8 @@ TEST_F(Board, ACardHeldTooLongIsWholeAgainAndItsTimerDiesWithIt) {
 }
 
 TEST_F(Board, RepricingAtTheSamePriceLeavesTheHeroesAlone) {
+    // From the party panel, while the board is closed.
+    Game::sendUI(UIEvent::gowork);
     for (const auto& [raise, called] : {std::pair(0, false), {1, true}}) {
         const EventPtr e = bountyOfLevel(1, 100);
         e->timezhangtie = 15;
@@ -235,8 +237,11 @@ TEST_F(Board, RepricingAtTheSamePriceLeavesTheHeroesAlone) {
         game.overhear(AreaCode::hero, {HeroEvent::hero_cheakboard});
         board.jiagechushi(e);
         EXPECT_EQ(board.price_now, 100);
+        EXPECT_TRUE(game.shows(kDialog));
+        EXPECT_EQ(game.find("gameC/prepare/chatbg").require<CanvasGroup>().alpha, 0);
         for (int i = 0; i < raise; ++i) board.jiageadd1();
         board.jiageSure();
+        EXPECT_FALSE(game.shows("gameC/prepare") || game.shows("gameC/imp"));
         EXPECT_EQ(e->thisBaojia, 100 + raise);
         EXPECT_EQ(e->timezhangtie, called ? 0 : 15);
         EXPECT_EQ(!game.heard().empty(), called) << raise;

@@ -115,6 +115,18 @@ TEST_F(Mail, TheDayStartsNoticeComesWithoutAPostman) {
     EXPECT_EQ(game.label("gameC/mailtip/tips/Text"), "NEW!");
 }
 
+TEST_F(Mail, ANoteQueuedAtTheHubSkipsThePostmanAndOpensTheBoard) {
+    const EventPtr hunt = huntFromTable(0);
+    Eventcontrol::Instance->eventlist.push_back(hunt);
+    const int before = gamedata::yusuan;
+    Game::sendUI(UIEvent::investinst, hunt);
+    game.waitUntil([&] { return game.shows("gameC/prepare"); }, "the board");
+    EXPECT_EQ(cards().size(), 1u);
+    EXPECT_EQ(gamedata::yusuan, before + hunt->thisyusuan);
+    EXPECT_EQ(Game::hud().nowpuase, 1);
+    EXPECT_EQ(npcmoveControl::Instance->object().childCount(), 0);
+}
+
 TEST_F(Mail, TheMailboxSaysWhatItIsUntilMailComes) {
     Object& box = game.find("tavern/mailbox");
     auto& mailboxItself = box.require<themail>();
