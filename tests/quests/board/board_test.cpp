@@ -121,6 +121,16 @@ TEST_F(Board, PostingPutsAMarkerUpAndTellsTheBountyBoardAndTheStory) {
     EXPECT_EQ(game.heard(), (Strings{"2:100", "4:340"}));
     EXPECT_EQ(game.label("gameC/prepare/zhangtiechu/xs/board_xs/title"), "wolves");
     EXPECT_TRUE(game.shows("gameC/prepare/gowork/tishi"));
+    // A second note of a posted bounty is thrown away when confirmed.
+    board.scbianqian(e);
+    board.jiageChushi(card("TB_ZFH"));
+    board.price_now = 999;
+    board.jiageSure();
+    game.frames();
+    EXPECT_EQ(std::tuple(notes().childCount(), e->thisBaojia, game.heard().size()),
+              std::tuple(0, 200, size_t{0}));
+    EXPECT_FALSE(XSEvent::Instance->changedbaojia);
+    EXPECT_EQ(game.find("gameC/prepare/zhangtiechu/xs").childCount(), 1);
     // Over, the bounty takes its marker with it.
     Game::sendUI(UIEvent::desTBevent, e);
     game.frames();
@@ -214,6 +224,7 @@ TEST_F(Board, ACardHeldTooLongIsWholeAgainAndItsTimerDiesWithIt) {
         game.frames();
         EXPECT_TRUE(lifted(note));
         EXPECT_EQ(Game::hud().DragingXS.get(), &note);
+        EXPECT_EQ(note.siblingIndex(), notes().childCount() - 1);
         if (destroyed) {
             note.destroy();
             game.wait(4.5f, Clock::Real);

@@ -105,6 +105,18 @@ TEST_F(Mail, NotesWithoutARowWaitAndUnknownKindsMakeNoCard) {
     EXPECT_EQ(cards(), (Strings{cell(*findRow(gamedata::note, 111), 2), "late news"}));
 }
 
+TEST_F(Mail, AnEventNotYetFiledIsActivatedAtTheNextDelivery) {
+    const EventPtr hunt = huntFromTable(0);
+    mailbox.showtip({Strings{"event", std::to_string(hunt->Id)}, Strings{"event", "x"}});
+    EXPECT_EQ(mailbox.eventlinshi, std::vector<int>{hunt->Id});
+    EXPECT_TRUE(cards().empty());
+    Eventcontrol::Instance->eventlist.push_back(hunt);
+    mailbox.showtip({note(1)});
+    EXPECT_TRUE(hunt->isactive && mailbox.eventlinshi.empty());
+    EXPECT_EQ(mailbox.daiyusuan, hunt->thisyusuan);
+    EXPECT_EQ(cards().size(), 2u);
+}
+
 TEST_F(Mail, TheDayStartsNoticeComesWithoutAPostman) {
     game.nextDay();
     game.nextDay();
