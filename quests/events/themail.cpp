@@ -25,7 +25,7 @@ REGISTER_BEHAVIOUR(themail);
 
 namespace {
 
-constexpr Vec3 kTipAbove{0, 4.6f, 0};
+constexpr Vec2 kTipAbove{0, 150};  // On the screen, clear of the box.
 constexpr float kTipRise = 40;
 
 // A mail's id is ours, but a cheat or a story may send one that is not a number.
@@ -52,6 +52,8 @@ void themail::onStart() {
     Object* hud = Scene::get().find("gameC");
     Canvas = hud ? instantiate("UI/mailtip", *hud) : nullptr;
     if (!Canvas) return Log::fault("the mailbox has no tip to show");
+    // Over the floor and its nameplates, under every panel.
+    if (Object* plates = hud->find("nameplates")) Canvas->setSiblingIndex(plates->siblingIndex() + 1);
     Canvas->setActive(false);
     Canvas->at("tips").require<themail2>().mailbox = this;
     tipImage(*Canvas).takesPointer = false;
@@ -60,8 +62,8 @@ void themail::onStart() {
 void themail::onLateUpdate() {
     const Camera* camera = Camera::main();
     if (!Canvas || !Canvas->activeSelf() || !camera) return;
-    const Vec3 point = camera->worldToScreen(object().worldPosition() + kTipAbove);
-    Canvas->rect.position = Vec2{point.x, point.y} - kScreenSize * 0.5f;
+    const Vec3 point = camera->worldToScreen(object().worldPosition());
+    Canvas->rect.position = Vec2{point.x, point.y} + kTipAbove - kScreenSize * 0.5f;
 }
 
 void themail::Execute(int eventCode, const Message& message) {

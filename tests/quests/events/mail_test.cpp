@@ -84,7 +84,7 @@ TEST_F(Mail, AClickWhilePausedDoesNothing) {
     mailbox.showtip({Strings{"event", std::to_string(hunt->Id)}});
     const int before = gamedata::yusuan;
     Game::hud().pause();
-    game.click("gameC/mailtip/tips");
+    mailbox.clicktip();
     EXPECT_TRUE(mailbox.showing && game.shows("gameC/mailtip") && !game.shows("gameC/prepare"));
     EXPECT_EQ(gamedata::yusuan, before);
     Game::hud().goon();
