@@ -27,6 +27,7 @@ namespace {
 
 constexpr Vec2 kTipAbove{0, 150};  // On the screen, clear of the box.
 constexpr float kTipRise = 40;
+constexpr Vec2 kTipSize{180, 80}, kHoverSize{480, 80};  // "NEW!", and the words about the mailbox.
 
 // A mail's id is ours, but a cheat or a story may send one that is not a number.
 std::optional<int> idOf(const Strings& mail) {
@@ -63,7 +64,11 @@ void themail::onLateUpdate() {
     const Camera* camera = Camera::main();
     if (!Canvas || !Canvas->activeSelf() || !camera) return;
     const Vec3 point = camera->worldToScreen(object().worldPosition());
-    Canvas->rect.position = Vec2{point.x, point.y} + kTipAbove - kScreenSize * 0.5f;
+    Vec2 at = Vec2{point.x, point.y} + kTipAbove - kScreenSize * 0.5f;
+    // The mailbox stands near the wall: the wider hover text must stay on the screen.
+    const float room = (kScreenSize.x - Canvas->at("tips").rect.size.x) / 2 - 10;
+    at.x = std::clamp(at.x, -room, room);
+    Canvas->rect.position = at;
 }
 
 void themail::Execute(int eventCode, const Message& message) {
@@ -106,6 +111,7 @@ void themail::showtip(const std::vector<Strings>& mail) {
     showing = true;
     if (Canvas) {
         Canvas->at<Text>("tips/Text").text = "NEW!";
+        Canvas->at("tips").rect.size = kTipSize;
         tipImage(*Canvas).takesPointer = true;
     }
     placeNotes();
@@ -210,6 +216,7 @@ void themail::mousein() {
     if (showing || !Canvas) return;
     Canvas->setActive(true);
     Canvas->at<Text>("tips/Text").text = gamedata::getuitext(44);
+    Canvas->at("tips").rect.size = kHoverSize;
     popTip();
 }
 
