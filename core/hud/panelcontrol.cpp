@@ -43,12 +43,10 @@ void panelcontrol::onCreate() {
     hud.at<Button>("namereminder/cancel").onClick.add([this] { cancelname(); });
 
     // Shown for a moment, so that they exist for those who write on them.
-    hud.at("xsresult").setActive(true);
-    hud.at("xsresult").setActive(false);
-    hud.at("chat").setActive(true);
-    hud.at("chat").setActive(false);
-    hud.at("Schat").setActive(true);
-    hud.at("Schat").setActive(false);
+    for (const char* panel : {"xsresult", "chat", "Schat", "prepare", "imp"}) {
+        hud.at(panel).setActive(true);
+        hud.at(panel).setActive(false);
+    }
 }
 
 void panelcontrol::onStart() {
@@ -78,6 +76,11 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
             return newDay();
         case EventEvent::noxs:
             return testEndOfDay();
+        case UIEvent::opentable:
+            return opentable();
+        case UIEvent::scbianqian:
+        case UIEvent::scnote:
+            return boardCard(eventCode, message);
 
         case UIEvent::investinst:
             return enqueueFrom<EventPtr>(message, eventCode, SCbianqian);
@@ -121,7 +124,6 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
             [[fallthrough]];
         case UIEvent::dianxs:
         case UIEvent::dayover2:
-        case UIEvent::opentable:
             pause();
             return closeUnbuilt(name());
         // ...these ride on the pause of whatever led to them...
@@ -131,8 +133,6 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
             unbuilt(name());
             return Diacontrol::Instance->skipTalk();
         // ...and these do not pause.
-        case UIEvent::scbianqian:
-        case UIEvent::scnote:
         case UIEvent::showtutorial:
         case UIEvent::showgiveitem:
         case EventEvent::eventinst:

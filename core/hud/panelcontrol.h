@@ -82,6 +82,9 @@ private:
     void testEndOfDay();
     void offerDayOver();
     void newDay();
+    // The notice board's side of the hub (panelcontrol_board.cpp).
+    void opentable();
+    void boardCard(int eventCode, const Message& message);
     void confirm(const Choiceminder& question);
     void askForName(platform::Object& named);
     // One of the three conversation panels (panelcontrol_talks.cpp).

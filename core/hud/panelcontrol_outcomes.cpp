@@ -1,6 +1,7 @@
 #include "core/hud/panelcontrol.h"
 #include "family/fishing/goingfishing.h"
 #include "quests/events/GuardEvent.h"
+#include "quests/events/themail.h"
 #include "quests/party/biandui.h"
 #include "story/runtime/storycontrol.h"
 #include "tavern/floor/SingleNPC.h"
@@ -13,6 +14,14 @@ using Queue = panelcontrol::Queue;
 using Outcome = panelcontrol::Outcome;
 
 void unbuiltPanel(panelcontrol& hub, Queue queue, const Outcome&);
+
+// A note for the board without the postman: the player finds it there as the board opens.
+void newNote(panelcontrol& hub, Queue, const Outcome& outcome) {
+    const auto* event = std::get_if<EventPtr>(&outcome);
+    if (event && *event) themail::Instance->showtip({Strings{"event", std::to_string((*event)->Id)}});
+    hub.goon();
+    if (event && *event) themail::Instance->clicktip();
+}
 
 void visitorTalks(panelcontrol& hub, Queue, const Outcome& outcome) {
     // He may have been sent away while he waited at the counter.
@@ -35,9 +44,9 @@ struct QueueRow {
     void (*serve)(panelcontrol& hub, Queue queue, const Outcome& outcome);
 };
 constexpr QueueRow kQueueRows[panelcontrol::kQueues] = {
-    {"SCbianqian", unbuiltPanel}, {"Battle", unbuiltPanel}, {"boom", unbuiltPanel},
-    {"lose", unbuiltPanel},       {"vicDC", unbuiltPanel},  {"vicXS", unbuiltPanel},
-    {"chat", visitorTalks},       {"impchat", storyTalks},  {"Schat", storyTalks},
+    {"SCbianqian", newNote}, {"Battle", unbuiltPanel}, {"boom", unbuiltPanel},
+    {"lose", unbuiltPanel},  {"vicDC", unbuiltPanel},  {"vicXS", unbuiltPanel},
+    {"chat", visitorTalks},  {"impchat", storyTalks},  {"Schat", storyTalks},
 };
 
 void unbuiltPanel(panelcontrol& hub, Queue queue, const Outcome&) {

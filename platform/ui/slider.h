@@ -4,10 +4,11 @@
 
 namespace platform {
 
-// From 0 at the left to 1 at the right.
+// From `low` at the left to `high` at the right, 0 to 1 unless the scene says otherwise.
 class Slider : public Control {
 public:
     Signal<float> onChange;
+    float low = 0, high = 1;
 
     float value() const { return value_; }
     void set(float value);

@@ -112,7 +112,7 @@ void Tavern::QK_jiedaiShow() {
     if (npcshaogan[kBroker] < 25) return notice(replaced(text(1001), "%shuliang", "25"));
     ClearBTN();
     for (const auto& [money, owed] : {std::pair(200, 240), {400, 480}}) {
-        RealScbtnSingle([this, money] { QK_jiedai(money); }, text(1218) + std::to_string(money),
+        RealScbtnSingle([this, amount = money] { QK_jiedai(amount); }, text(1218) + std::to_string(money),
                         replaced(text(1221), "%shuliang", owed));
     }
     const bool enough = npcshaogan[kBroker] >= 50;

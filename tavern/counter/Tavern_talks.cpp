@@ -29,7 +29,8 @@ void Tavern::showHGTalks(int npc) {
     if (offered.empty()) return;
     changeTalk(text(1263));
     ClearBTN();
-    for (const auto& [id, label] : offered) Scchat([this, npc, id] { RealTalk(npc, id); }, label, "");
+    for (const auto& [id, label] : offered)
+        Scchat([this, npc, talk = id] { RealTalk(npc, talk); }, label, "");
 }
 
 void Tavern::RealTalk(int npc, int id) {
@@ -51,7 +52,7 @@ void Tavern::RealTalk(int npc, int id) {
     if (const auto choices = TavernTalk::choices(row); !choices.empty()) {
         ClearBTN();
         for (const auto& [label, next] : choices)
-            Scchat([this, npc, next] { RealTalk(npc, next); }, label, "");
+            Scchat([this, npc, talk = next] { RealTalk(npc, talk); }, label, "");
         return;
     }
     switch (npc) {

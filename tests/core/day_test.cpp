@@ -6,6 +6,7 @@
 #include "core/sky/cloudcontrol.h"
 #include "core/sky/skymastercontrol.h"
 #include "family/home/Familycontrol.h"
+#include "platform/ui/text.h"
 #include "quests/events/Eventcontrol.h"
 #include "quests/events/themail.h"
 #include "tests/support/game.h"
@@ -26,13 +27,19 @@ TEST(Day, TheCalendar) {
     EXPECT_EQ(std::tuple(gamedata::day, gamedata::taxpay, Game::days().nowZhengling), std::tuple(1, 10, 0));
     for (const auto& [day, tax, decree] : days) {
         const bool taxCut = tax != gamedata::taxpay;
-        themail::Instance->delivered.clear();
+        Object& board = game.find("gameC/prepare/chatbg/notes");
+        board.destroyChildren();
+        game.frames();
         game.nextDay();
         const int note = taxCut ? 1 : Game::days().nowZhengling;
         EXPECT_EQ(std::tuple(gamedata::day, gamedata::taxpay, Game::days().nowZhengling != 0),
                   std::tuple(day, tax, decree));
-        EXPECT_EQ(themail::Instance->delivered,
-                  std::vector<Strings>(note != 0, {"note", std::to_string(note)}));
+        Strings posted;
+        for (Object* card : board.children()) {
+            if (card->tag == "tbLnN") posted.push_back(card->at<Text>("des").text);
+        }
+        const Strings* row = findRow(gamedata::note, note);
+        EXPECT_EQ(posted, row ? Strings{cell(*row, 2)} : Strings{});
         EXPECT_EQ(game.label("gameC/day/value"), "第 " + std::to_string(day) + " 天");
     }
     EXPECT_EQ(std::set(Game::days().Zhenglingsced.begin(), Game::days().Zhenglingsced.end()).size(), 5u);

@@ -3,10 +3,10 @@
 #include "core/hud/showheroprice.h"
 #include "family/fishing/goingfishing.h"
 #include "platform/data/files.h"
-#include "quests/events/Eventcontrol.h"
 #include "quests/board/XSEvent.h"
-#include "quests/party/biandui.h"
 #include "quests/board/dragbianqian.h"
+#include "quests/events/Eventcontrol.h"
+#include "quests/party/biandui.h"
 #include "story/runtime/storycontrol.h"
 #include "tests/support/game.h"
 #include "tests/support/records.h"
@@ -50,6 +50,10 @@ TEST_F(Hud, OutcomesAreServedByPriorityAndThenInOrderOfArrival) {
 
     Log::reset(false);
     game.overhear(AreaCode::UI, {StoryEvent::startimptalk, StoryEvent::startStalk});
+    game.frames(5);
+    // The new note opens the board, which holds the rest back until the player goes to work.
+    EXPECT_TRUE(game.shows("gameC/prepare"));
+    game.click("gameC/prepare/gowork");
     game.frames(20);
     Strings served(Log::lines().begin(), Log::lines().end());
     std::erase_if(served, [](const std::string& line) { return line.ends_with("not built yet"); });
@@ -95,10 +99,15 @@ TEST_F(Hud, PlayResumesWhenTheLastPanelCloses) {
 
 TEST_F(Hud, EveryPanelGivesBackExactlyThePauseItTook) {
     hud.pause();  // Some other panel, which must stay in force.
-    for (int code : {2, 7, 9, 14, 18, 27, 38, 39, 43, 44, 55, 111, 114}) {
+    for (int code : {2, 7, 9, 14, 27, 38, 39, 43, 44, 55, 111, 114}) {
         Game::sendUI(code);
         EXPECT_EQ(hud.nowpuase, 1) << code;
     }
+    // The board holds its pause until the player goes back to work.
+    Game::sendUI(UIEvent::opentable, 1);
+    EXPECT_EQ(hud.nowpuase, 2);
+    game.click("gameC/prepare/gowork");
+    EXPECT_EQ(hud.nowpuase, 1);
     for (int ridesOnAPause : {17, 28, 29, 307, 330, 336}) {
         hud.pause();
         Game::sendUI(ridesOnAPause);

@@ -171,6 +171,7 @@ TEST(Ui, TogglesSlidersAndDropdownsFollowThePointer) {
             {"name": "a", "at": [-400, 0], "components": {"Toggle": {"on": true}}},
             {"name": "b", "at": [-200, 0], "components": {"Toggle": {}}}]},
         {"name": "s", "components": {"Slider": {}}},
+        {"name": "r", "at": [0, -200], "components": {"Slider": {"low": 0, "high": 2}}},
         {"name": "d", "at": [300, 0], "components": {"Dropdown": {"options": ["x", "y"]}},
          "children": [{"name": "Text", "components": {"Text": {}}}]})"));
     game.script("click ui/g/b\nclick ui/g/b");
@@ -180,6 +181,11 @@ TEST(Ui, TogglesSlidersAndDropdownsFollowThePointer) {
     EXPECT_EQ(game.get<Slider>("ui/s").value(), 0.5f);
     game.drag("ui/s", "ui/d");
     EXPECT_EQ(game.get<Slider>("ui/s").value(), 1);
+    // A slider with a range of its own.
+    game.click("ui/r");
+    EXPECT_EQ(game.get<Slider>("ui/r").value(), 1);
+    game.get<Slider>("ui/r").set(5);
+    EXPECT_EQ(game.get<Slider>("ui/r").value(), 2);
 
     std::vector<int> chosen;
     game.get<Dropdown>("ui/d").onChange.add([&](int index) { chosen.push_back(index); });

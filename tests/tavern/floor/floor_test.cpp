@@ -198,7 +198,10 @@ TEST_F(Floor, AJammedQueueLosesItsHeadAndHeLeavesTheFloor) {
 
 TEST_F(Floor, ThePostmanBringsAllTheMailEvenIfHeIsBlocked) {
     const std::vector<Strings> mails{Strings{"note", "111"}, Strings{"event", "100001"}};
+    themail& mailbox = *themail::Instance;
     for (bool blocked : {false, true}) {
+        mailbox.showing = false;
+        mailbox.eventlinshi.clear();
         for (const Strings& mail : mails) Game::sendUI(UIEvent::mailadd, mail);
         ASSERT_EQ(director().object().childCount(), 1);
         const Ref<SingleNPC> postman = &game.get<SingleNPC>("tavern/visitors/信使");
@@ -208,9 +211,11 @@ TEST_F(Floor, ThePostmanBringsAllTheMailEvenIfHeIsBlocked) {
         } else {
             game.waitUntil([&] { return postman->annnimator->state() == "sendmail"; }, "the mailbox");
         }
-        EXPECT_TRUE(themail::Instance->delivered.empty());
+        EXPECT_FALSE(mailbox.showing);
         game.waitUntil([&] { return !postman; }, "him to go");
-        EXPECT_EQ(std::exchange(themail::Instance->delivered, {}), mails);
+        // The event is not among today's, so it waits for the next delivery.
+        EXPECT_TRUE(mailbox.showing);
+        EXPECT_EQ(mailbox.eventlinshi, std::vector<int>{100001});
         EXPECT_EQ(game.logged("卡死了"), blocked ? 2 : 0);
     }
 }
