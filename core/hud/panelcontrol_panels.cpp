@@ -7,6 +7,7 @@
 #include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "core/hud/postcontrol.h"
+#include "core/save/savecontrol.h"
 #include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/screens/hero_detail.h"
@@ -81,6 +82,10 @@ void panelcontrol::showEnding(int n) {
     title.text = row ? cell(*row, 1) : "";
     content.text = row ? cell(*row, 2) : "";
     unbuilt("the ending's settlement view");
+    // Until that view is built, its way back to the menu stands in for its buttons.
+    auto& back = panel.at<Button>("textview/backmain").onClick;
+    back.clear();
+    back.add([] { savecontrol::backmain(); });
 }
 
 void panelcontrol::daystart() {

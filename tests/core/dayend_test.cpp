@@ -221,6 +221,9 @@ TEST_F(DayEnd, AnEndingWithoutItsRowStillEmptiesThePanel) {
     }
     EXPECT_EQ(game.label("gameC/end/textview/content"), "");
     EXPECT_EQ(game.logged("no ending row for 999"), 1);
+    game.click("gameC/end/textview/backmain");
+    game.wait(1, Clock::Real);
+    EXPECT_TRUE(game.shows("mainC/btnview"));
 }
 
 TEST_F(DayEnd, TheNewDayOffersTheStageAdvance) {
