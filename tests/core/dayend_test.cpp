@@ -202,6 +202,36 @@ TEST_F(DayEnd, TheApplicantsAreCardsThatTheyCanBeTakenOnBy) {
     EXPECT_EQ(game.find("gameC/dayresult/dayhero/applicants").childCount(), 0);
 }
 
+TEST_F(DayEnd, ARunThatEndedClosesTheDayWithoutGoingHome) {
+    endTheDay();
+    dayhero& applicants = game.get<dayhero>("gameC/dayresult");
+    applicants.isend = true;
+    game.overhear(AreaCode::UI, {UIEvent::dayover2});
+    game.overhear(AreaCode::hero, {UIEvent::dayover2});
+    applicants.end();
+    EXPECT_EQ(game.heard(), Strings{"3:7"});
+    EXPECT_FALSE(game.shows("gameC/dayresult"));
+    EXPECT_GT(game.find("gameC/dayresult/dayhero/report").childCount(), 0);
+}
+
+TEST_F(DayEnd, HomeComesAfterTwoRealSeconds) {
+    Object& home = game.find("gameC/home");
+    home.position = {5000, 0, 0};
+    game.overhear(AreaCode::UI, {FamilyEvent::chushihua, UIEvent::startnewday});
+    Game::sendUI(UIEvent::dayover2);
+    EXPECT_EQ(hud.nowpuase, 1);
+    EXPECT_TRUE(hud.audio_work->mute && !hud.audio_home->mute);
+    game.wait(1.9f, Clock::Real);
+    EXPECT_TRUE(game.heard().empty() && home.position.x == 5000);
+    game.wait(0.2f, Clock::Real);
+    EXPECT_EQ(game.heard(), Strings{"0:401"});
+    EXPECT_EQ(home.position.x, 0);
+    // Until the home is built, the player passes through it into the next day.
+    game.wait(4.2f, Clock::Real);
+    EXPECT_EQ(game.heard(), Strings{"0:8"});
+    EXPECT_EQ(gamedata::day, 2);
+}
+
 TEST_F(DayEnd, TheButtonWaitsForPartiesAndVisitors) {
     Eventcontrol::Instance->eventgo = {nullptr};
     endTheDay();
