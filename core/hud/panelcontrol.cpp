@@ -6,6 +6,7 @@
 #include "core/hud/popups.h"
 #include "heroes/Herocontrol.h"
 #include "platform/ui/button.h"
+#include "quests/events/GuardEvent.h"
 #include "tavern/counter/Diacontrol.h"
 
 using namespace platform;
@@ -35,12 +36,13 @@ void panelcontrol::onCreate() {
     Object& hud = object();
     hud.at<Button>("buyhero").onClick.add([this] { openbuyhero(); });
     hud.at<Button>("setting").onClick.add([this] { showgamesetting(); });
-    hud.at<Button>("dayover").onClick.add([] { Dispatch(AreaCode::UI, UIEvent::dayover01); });
     timechange->onChange.add([this](bool fast) { changetime(fast); });
     hud.at<Button>("tutorial/closesave").onClick.add([this] { closejiaoxue(); });
     hud.at<Text>("tutorial/closesave/Text").text = gamedata::getuitext(1);
     hud.at<Button>("namereminder/ok").onClick.add([this] { changename(); });
     hud.at<Button>("namereminder/cancel").onClick.add([this] { cancelname(); });
+    hud.at<Button>("itemstore/showitem/close").onClick.add([this] { Closeitemstore(); });
+    hud.at<Button>("itemstore/chooseitem/close").onClick.add([this] { closeitemchoose(); });
 
     // Shown for a moment, so that they exist for those who write on them.
     for (const char* panel : {"xsresult", "chat", "Schat", "prepare", "imp"}) {
@@ -118,24 +120,33 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
                 object().at("Tutorial_mask").setActive(false);
             return;
 
-        // Panels still to be built. These take a pause of their own...
-        case UIEvent::dayover01:
-            showNotice(object().at("reminder"), gamedata::getuitext(9035));
-            [[fallthrough]];
-        case UIEvent::dianxs:
         case UIEvent::dayover2:
+            return goHome();
+        case UIEvent::dayover01:
+            return showDayResult();
+        case UIEvent::endok:
+            if (const int* ending = message.as<int>(eventCode)) showEnding(*ending);
+            return;
+        case UIEvent::npcinvest:
+            if (const auto* event = message.as<EventPtr>(eventCode)) {
+                Eventchuli(*event);
+                if ((*event)->Type == GuardEvent::kInvestigation) return;
+            }
+            // Mailed, the visitor's errand is done: he goes, and play resumes so that the tip can open.
+            return Diacontrol::Instance->skipTalk();
+        case EventEvent::eventinst:
+            if (const auto* event = message.as<EventPtr>(eventCode)) Eventchuli(*event);
+            return;
+        case UIEvent::showgiveitem:
+            if (const auto* hero = message.as<HeroPtr>(eventCode)) giveItems(*hero);
+            return;
+
+        // Panels still to be built. These take a pause of their own...
+        case UIEvent::dianxs:
             pause();
             return closeUnbuilt(name());
-        // ...these ride on the pause of whatever led to them...
-        case UIEvent::endok:
-            return closeUnbuilt(name());
-        case UIEvent::npcinvest:
-            unbuilt(name());
-            return Diacontrol::Instance->skipTalk();
         // ...and these do not pause.
         case UIEvent::showtutorial:
-        case UIEvent::showgiveitem:
-        case EventEvent::eventinst:
             return unbuilt(name());
     }
 }
@@ -198,12 +209,6 @@ void panelcontrol::openbuyhero() {
 void panelcontrol::closejiaoxue() {
     object().at("tutorial").setActive(false);
     goon();
-}
-
-void panelcontrol::newDay() {
-    object().at("dayover").setActive(false);
-    changebgm(0);
-    kasicishu = 0;
 }
 
 void panelcontrol::confirm(const Choiceminder& question) {

@@ -65,6 +65,13 @@ public:
     void changename();
     void cancelname();
     static void SCheroequipicon(const ItemPtr& theeuip, platform::Object& view);
+    // An event at the counter, or one that follows another (panelcontrol_panels.cpp).
+    void Eventchuli(const EventPtr& eevent);
+    // Hides every panel of the working day.
+    void daystart();
+    void closeitemchoose();
+    void openitemstore();
+    void Closeitemstore();
 
     void Execute(int eventCode, const Message& message) override;
     void fields(platform::Fields& f) override;
@@ -85,6 +92,12 @@ private:
     // The notice board's side of the hub (panelcontrol_board.cpp).
     void opentable();
     void boardCard(int eventCode, const Message& message);
+    void goHome();
+    platform::Sequence homePlaceholder();
+    void showDayResult();
+    void showEnding(int n);
+    void giveItems(const HeroPtr& hero);
+    static Strings itemRow(int id);
     void confirm(const Choiceminder& question);
     void askForName(platform::Object& named);
     // One of the three conversation panels (panelcontrol_talks.cpp).

@@ -322,6 +322,14 @@ void Eventcontrol::realdie(const HeroPtr& xx) {
     Dispatch(AreaCode::hero, HeroEvent::heroleave, hero);
 }
 
+void Eventcontrol::herorest(const HeroPtr& xx) {
+    const HeroPtr hero = xx;  // `xx` may be an element of these very lists.
+    removeFirst(Herocontrol::Instance->Herohvjob, hero);
+    removeFirst(Herocontrol::Instance->heroincity, hero);
+    Herocontrol::Instance->herohospital.push_back(hero);
+    hero->hospitaltime = 100;
+}
+
 std::string Eventcontrol::backeventname(const GuardEvent& eevent) {
     const auto stat = [](int text, int value) {
         return " " + gamedata::getuitext(text) + std::to_string(value);

@@ -68,6 +68,8 @@ public:
     void acsrhunt();
     bool eventgocontain(const GuardEvent& xx) const;
     static void realdie(const HeroPtr& xx);
+    // Off the job list and out of town, into the hospital for a long rest.
+    static void herorest(const HeroPtr& xx);
 
     // Quest settlement, still to be built.
     void getresult(const PartyPtr& party);

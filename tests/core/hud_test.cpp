@@ -99,7 +99,7 @@ TEST_F(Hud, PlayResumesWhenTheLastPanelCloses) {
 
 TEST_F(Hud, EveryPanelGivesBackExactlyThePauseItTook) {
     hud.pause();  // Some other panel, which must stay in force.
-    for (int code : {2, 7, 9, 14, 27, 38, 39, 43, 44, 55, 111, 114}) {
+    for (int code : {2, 9, 27, 38, 39, 43, 44, 55, 111, 114}) {
         Game::sendUI(code);
         EXPECT_EQ(hud.nowpuase, 1) << code;
     }
@@ -108,7 +108,7 @@ TEST_F(Hud, EveryPanelGivesBackExactlyThePauseItTook) {
     EXPECT_EQ(hud.nowpuase, 2);
     game.click("gameC/prepare/gowork");
     EXPECT_EQ(hud.nowpuase, 1);
-    for (int ridesOnAPause : {17, 28, 29, 307, 330, 336}) {
+    for (int ridesOnAPause : {28, 29, 307, 330, 336}) {
         hud.pause();
         Game::sendUI(ridesOnAPause);
         game.frames(5);  // The talks, until the keeper has closed them.

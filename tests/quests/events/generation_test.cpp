@@ -55,8 +55,7 @@ struct Generation : testing::Test {
     }
     // As the HUD does at each new day.
     void nextDay() {
-        game.nextDay();
-        if (events.jieduan < count(events.jinjielist)) events.jjjishu();
+        game.nextDay();  // The HUD counts the days to the stage advance.
     }
     void useTable(const std::vector<Strings>& rows) {
         gamedata::eventdata = tableOf(rows);
