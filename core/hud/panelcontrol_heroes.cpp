@@ -1,9 +1,10 @@
-#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "heroes/Hero_topcontrol.h"
 #include "heroes/screens/hero_detail.h"
 #include "heroes/screens/herobuybtn.h"
 #include "heroes/screens/heronew.h"
+#include "heroes/shop/Euipbtn.h"
+#include "heroes/shop/equipshop.h"
 #include "platform/ui/text.h"
 #include "tavern/floor/singlehero.h"
 
@@ -57,4 +58,6 @@ void panelcontrol::cancelname() {
     object().at("namereminder").setActive(false);
 }
 
-void panelcontrol::SCheroequipicon(const ItemPtr&, Object&) { unbuilt("the item button on a hero card"); }
+void panelcontrol::SCheroequipicon(const ItemPtr& theeuip, Object& view) {
+    equipshop::ScEquipicon(theeuip, Euipbtn::kDisplay, view);
+}
