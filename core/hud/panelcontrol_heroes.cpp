@@ -59,5 +59,10 @@ void panelcontrol::cancelname() {
 }
 
 void panelcontrol::SCheroequipicon(const ItemPtr& theeuip, Object& view) {
-    equipshop::ScEquipicon(theeuip, Euipbtn::kDisplay, view);
+    // The card's row is a few lines high: the item shows there drawn small, in a slot its own size.
+    constexpr float kOnCard = 0.26f;
+    Object& slot = view.createChild("equip");
+    slot.rect.size = {130 * kOnCard, 170 * kOnCard};
+    if (Object* icon = equipshop::ScEquipicon(theeuip, Euipbtn::kDisplay, slot))
+        icon->scale = Vec3::all(kOnCard);
 }

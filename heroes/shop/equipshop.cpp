@@ -82,7 +82,7 @@ void equipshop::onCreate() {
     if (guashouslider) guashouslider->onChange.add([this](float v) { jiageChange(v); });
     if (guashoutext) guashoutext->onEndEdit.add([this](const std::string& s) { Onguashouchange(s); });
     wire("shop_saleview/Sellview/btns/cancel", [this] { xiajia(); });
-    wire("shop_saleview/close", [this] { closesellorbuy(); });
+    wire("shop_saleview/Sellview/close", [this] { closesellorbuy(); });
     wire("StorechooseView/close", [this] { Equipchoose_close(); });
     wire("StorechooseView/Image/view/Bshop_Storybtn (1)", [this] { Remastered(); });
     wire("StorechooseView/Image/view/Bshop_Storybtn (2)", [this] { Changegradeshow(); });
@@ -149,6 +149,7 @@ void equipshop::clearequipicon() {
 
 void equipshop::ShowShop() {
     Equipchoose_close();
+    closesellorbuy();  // Left open when the player walked away, its button is gone.
     clearequipicon();
     changeMoney();
     equipcontrol& smith = *equipcontrol::instance;
@@ -168,6 +169,7 @@ void equipshop::ShowShop() {
 
 void equipshop::showstorehouse() {
     Equipchoose_close();
+    closesellorbuy();  // Left open when the player walked away, its button is gone.
     clearequipicon();
     changeMoney();
     for (const ItemPtr& item : equipcontrol::instance->PlayerEquip) Scicon(item, Euipbtn::kStore);
