@@ -1,7 +1,6 @@
 #include "heroes/equipcontrol.h"
 
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "platform/base/random.h"
 
 using namespace platform;
@@ -64,8 +63,6 @@ void equipcontrol::Remaster(equipment& aa) {
     aa.SAN = Random::inclusive(2 * aa.equip_LV, (9 * aa.equip_LV + 18) / 2) / 2;
     aa.rescore();
 }
-
-void equipcontrol::SCLiuChengequip() { unbuilt("equipcontrol::SCLiuChengequip"); }
 
 void equipcontrol::reserveId(const ItemPtr& item) {
     if (item) newID = std::max(newID, item->equipid + 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/ground/records.h"
 #include "platform/base/containers.h"
 #include "platform/data/archive.h"
@@ -32,6 +34,10 @@ struct equipment {
 
     int& mainStat() { return type == kWeapon ? ATK : DEF; }
     void rescore() { pingfen = mainStat() * (color + 11); }
+
+    // The words for its kind and its occupation; any occupation past the mage's reads as an archer's.
+    int kindTextId() const { return 1156 + 2 * std::clamp(zhiye, 0, 2) + (type == kWeapon ? 0 : 1); }
+    int occupationTextId() const { return 86 + std::clamp(zhiye, 0, 2); }
 
     // The interface text that names the special effect and the percentage it works with; 0 without one.
     int specialTextId() const;

@@ -1,9 +1,10 @@
-#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "heroes/Hero_topcontrol.h"
 #include "heroes/screens/hero_detail.h"
 #include "heroes/screens/herobuybtn.h"
 #include "heroes/screens/heronew.h"
+#include "heroes/shop/Euipbtn.h"
+#include "heroes/shop/equipshop.h"
 #include "platform/ui/text.h"
 #include "tavern/floor/singlehero.h"
 
@@ -57,4 +58,11 @@ void panelcontrol::cancelname() {
     object().at("namereminder").setActive(false);
 }
 
-void panelcontrol::SCheroequipicon(const ItemPtr&, Object&) { unbuilt("the item button on a hero card"); }
+void panelcontrol::SCheroequipicon(const ItemPtr& theeuip, Object& view) {
+    // The card's row is a few lines high: the item shows there drawn small, in a slot its own size.
+    constexpr float kOnCard = 0.26f;
+    Object& slot = view.createChild("equip");
+    slot.rect.size = {130 * kOnCard, 170 * kOnCard};
+    if (Object* icon = equipshop::ScEquipicon(theeuip, Euipbtn::kDisplay, slot))
+        icon->scale = Vec3::all(kOnCard);
+}

@@ -301,7 +301,7 @@ void Tavern::drink(int npc, int drinkwhat) {
     if (drinknum >= gamedata::drinkmax) return notice(text(1190));
     if (!daycontrol::Instance->useJixu(fp(JiuPrice[static_cast<size_t>(drinkwhat)]))) return;
     ++drinknum;
-    if (npc == kSister) return notYet("storylineControl::Startshow");
+    if (npc == kSister) return showstoryline();
     AddHaoGan(npc, drinkwhat == npcfavor[static_cast<size_t>(npc)] ? 6 : 4);
 }
 
@@ -354,9 +354,4 @@ void Tavern::keepFlag(const char* key) {
     if (!savecontrol::Instance || !savecontrol::Instance->Savefile) return;
     savecontrol::Instance->Savefile->save(key, true);
     savecontrol::Instance->Savefile->flush();
-}
-
-void Tavern::notYet(const std::string& what) {
-    unbuilt(what);
-    notice(text(9035));
 }

@@ -110,9 +110,19 @@ public:
     void QK_huanqian();
     void QK_boatend();
 
-    // The mimic and the sister; their shops come later.
+    // The mimic and the sister.
     void mimicnormal(int type);
+    std::string mimicForecast();
+    void openstore();
+    void openCangku();
+    void SC3equip();
+    void DZequip(int zhiye);
+    platform::Object* RealScbtnequip(Action action, const std::string& des, const ItemPtr& equip);
+    void stopequip();
+    void BM_daigou();
     void witchNormal();
+    void witchshop();
+    void showstoryline();
 
     // Favour talks.
     void buildTalks();
@@ -134,7 +144,6 @@ private:
     void confirmLabel();
     void rise(int which);
     void keepFlag(const char* key);
-    void notYet(const std::string& what);
 
     int made_ = 0;
     bool portraits_ = false;  // Buttons on the page, so that each has a name of its own.

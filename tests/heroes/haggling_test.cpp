@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "heroes/Hero_topcontrol.h"
+#include "heroes/equipcontrol.h"
 #include "heroes/heroicontips.h"
 #include "platform/data/files.h"
 #include "quests/board/XSEvent.h"
@@ -25,6 +26,7 @@ struct Haggling : testing::Test {
         hero = Game::hero(0);
         hero->money = 5000;
         hero->ssh->object().name = "Ada";
+        equipcontrol::instance->isinturn = false;  // A shop tip must not come between the click and Ada.
     }
     EventPtr offer(int price, Quote quote = {}) {
         const EventPtr bounty = bountyOfLevel(5, price);

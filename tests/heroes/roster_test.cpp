@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "heroes/equipcontrol.h"
 #include "quests/board/XSEvent.h"
 #include "quests/party/biandui.h"
 #include "quests/party/xsresult.h"
@@ -147,6 +148,7 @@ TEST_F(Roster, MorningNoticesComeAfterOneGameSecond) {
     Game::hero(0)->money = -2000;
     for (const char* notes : {"5", "05"}) {
         Game::hero(0)->hero_history.clear();
+        equipcontrol::instance->ShopEquip.clear();  // Or his purse would also be noted against the stock.
         game.nextDay();
         game.wait(0.9f, Clock::Game);
         EXPECT_EQ(noteKinds(Game::hero(0)), "");

@@ -187,7 +187,8 @@ TEST_F(Board, TheDeleteAreaTakesNoticesAndLettersOnly) {
     board.scnote({"6", "letter", "love"});
     board.scnote({"7", "gossip", "ignored"});
     EXPECT_EQ(notes().childCount(), 3);
-    for (const char* paper : {"TB_notice", "TB_letter"})
+    // Topmost first: the cards lie where they fell, and may cover one another.
+    for (const char* paper : {"TB_letter", "TB_notice"})
         game.drag(std::string(kNotes) + "/" + paper, "gameC/prepare/del");
     game.drag(std::string(kNotes) + "/TB_ZFH", "gameC/prepare/del");
     game.frames();
