@@ -243,10 +243,10 @@ TEST_F(DayEnd, HomeComesAfterTwoRealSeconds) {
     game.wait(0.2f, Clock::Real);
     EXPECT_EQ(game.heard(), Strings{"0:401"});
     EXPECT_EQ(home.position.x, 0);
-    // Until the home is built, the player passes through it into the next day.
+    // The evening is the player's: the next day waits for the end of it.
     game.wait(4.2f, Clock::Real);
-    EXPECT_EQ(game.heard(), Strings{"0:8"});
-    EXPECT_EQ(gamedata::day, 2);
+    EXPECT_TRUE(game.heard().empty());
+    EXPECT_EQ(gamedata::day, 1);
 }
 
 TEST_F(DayEnd, TheButtonWaitsForPartiesAndVisitors) {
