@@ -14,7 +14,8 @@ REGISTER_BEHAVIOUR(fnote);
 
 void fnote::fields(Fields& f) { f("des", des); }
 
-void fnote::onStart() {
+// At creation rather than start: a card made this frame can be clicked this frame.
+void fnote::onCreate() {
     if (Button* bg = object().find("bg") ? object().find("bg")->get<Button>() : nullptr)
         bg->onClick.add([this] { beclick(); });
 }

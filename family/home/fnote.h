@@ -23,6 +23,6 @@ public:
     void fields(platform::Fields& f) override;
 
 private:
-    void onStart() override;
+    void onCreate() override;
     bool load(int xuhao);
 };
