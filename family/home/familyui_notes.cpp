@@ -82,7 +82,7 @@ void familyui::opennote(const Strings& note) {
                 continue;
             }
             const int cost = number(parts[1]);
-            label += replaced(text(111), "%shuliang", parts[1]);
+            label += " · " + replaced(text(111), "%shuliang", parts[1]);
             choicebutton(label, [this, cost, award, member, next, three = type == "3"] {
                 if (three)
                     costmoney(cost, "Saward", member, 0, award, next);
@@ -95,7 +95,7 @@ void familyui::opennote(const Strings& note) {
     } else if (type == "2") {
         const float c = gamedata::foodprice * 10;
         const int price = static_cast<int>(c);
-        choicebutton(text(109) + replaced(text(111), "%shuliang", -price),
+        choicebutton(text(109) + " · " + replaced(text(111), "%shuliang", -price),
                      [this, price] { costmoney(price, "food", nullptr, 10, "", ""); });
         isshanchu = false;
     } else if (type == "5") {

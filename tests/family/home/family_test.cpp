@@ -264,9 +264,9 @@ TEST_F(Home, EachNoteTypeOffersItsChoices) {
     const Case cases[] = {
         {{"1", "A notice", "0", "0"}, {"确定"}, "A notice"},
         {{"1", "%post asks", "1", "1", "Free;0;mo$5", "Paid;-15;mo$10"},
-         {"Free", "Paid花费了 -15 金币"},
+         {"Free", "Paid · 花费了 -15 金币"},
          "妻子 asks"},
-        {{"1", "Food", "0", "2"}, {"买10份食物花费了 39 金币"}, "Food"},
+        {{"1", "Food", "0", "2"}, {"买10份食物 · 花费了 39 金币"}, "Food"},
         {{"1", "Later", "1", "3", "Go;0;mo$5;1001&2"}, {"Go"}, "Later"},
         {{"1", "Worry", "1", "4", "Calm;0;mo$%shuliang"}, {"Calm", "不管了"}, "Worry"},
         {{"1", "%post is ill", "1", "5", "-20;he$20", "-10;he$10", "he$-5"},
