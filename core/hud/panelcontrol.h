@@ -93,7 +93,6 @@ private:
     void opentable();
     void boardCard(int eventCode, const Message& message);
     void goHome();
-    platform::Sequence homePlaceholder();
     void showDayResult();
     void showEnding(int n);
     void giveItems(const HeroPtr& hero);

@@ -42,22 +42,7 @@ void panelcontrol::goHome() {
     pause();
     changebgm(1);
     tween::after(*this, 2, [this] { object().at("home").position = {}; }).clock(Clock::Real);
-    tween::after(*this, 2, [this] {
-        Dispatch(AreaCode::UI, FamilyEvent::chushihua, 0);
-        run(homePlaceholder());
-    }).clock(Clock::Real);
-}
-
-// Until the home is built, the player goes straight through it: the way out, the save, the next day.
-Sequence panelcontrol::homePlaceholder() {
-    unbuilt("the home screen");
-    co_await wait(2, Clock::Real);  // Until the blink of the way home is over.
-    postcontrol::Instance->leavehome1();
-    daycontrol::playyinxiao();
-    co_await wait(2, Clock::Real);
-    Dispatch(AreaCode::UI, UIEvent::savefile, 0);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
-    postcontrol::Instance->leavehome2();
+    tween::after(*this, 2, [] { Dispatch(AreaCode::UI, FamilyEvent::chushihua, 0); }).clock(Clock::Real);
 }
 
 void panelcontrol::showDayResult() {

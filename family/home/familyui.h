@@ -1,16 +1,77 @@
 #pragma once
 
 #include "core/ground/bus/listeners.h"
+#include "family/home/FamilyMB.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
-// The home screen.
+class fnote;
+
+// The home screen: the evening's cards, the note dialog, the outing menu and the end of the home day.
 class familyui : public UIBase {
 public:
     static inline platform::Ref<familyui> Instance;
 
-    bool foundBM = false;  // The black market has been found.
+    bool isend = false;  // A need has reached 0: the run ends with the family.
+    MemberPtr nowmb;
+    Strings nameid;
+    platform::Ref<platform::Text> jixuBgtext, foodBgtext, shouyiBgtext, jingliBgtext;
+    platform::Ref<platform::Text> foodtext, shouyitext, jinglitext;
+    platform::Ref<platform::Object> members, notes, notechuli, exit, tansuo;
+    platform::Ref<platform::Button> noteclose;
+    int todaychuli = 0;  // Notes handled this evening.
+    int needchuli = 0;   // Notes that ask to be handled this evening.
+    Strings nownote;
+    bool isshanchu = false;  // Closing the dialog marks the open note's card handled.
+    Strings news;            // The kiosk's news, by note id.
+    Strings New_tansuo;      // The sewer's dialogue.
+
+    bool showedheishi = false;  // The market's prices have drifted on this visit home.
+    bool foundBM = false;       // The black market has been found.
     int founddoor = 0;
     std::vector<std::vector<int>> Juedoushi;  // The arena's duelists.
 
+    void Execute(int eventCode, const Message& message) override;
+
+    void chushihua();
+    void scmember();
+    void foodchange(int num);
+    fnote* scGDstory(int sjnum);
+    fnote* scGDstory(int sjnum, const std::string& needtihuan, const std::string& tihuan);
+    fnote* scGDstory(int sjnum, const MemberPtr& ff, const std::string& needtihuan,
+                     const std::string& tihuan);
+    bool SubJingli(int a);
+    void endtheday();
+    bool xunhuanpanding();
+    platform::Sequence closeandsave();
+    void closetansuo();
+    void opentansuo();
+
+    // The note dialog.
+    void opennote(const Strings& note);
+    void type5btnsc(int num, const Strings& thisEvent, const MemberPtr& theMB);
+    void costmoney(int cost, const std::string& type, const MemberPtr& mm, int foodnum,
+                   const std::string& award, const std::string& next);
+    void costjingli(int cost, const MemberPtr& mm, const std::string& award);
+    void chosetoaward(const std::string& award, const MemberPtr& catcher);
+    void chosetoaward(const std::string& award, const MemberPtr& catcher, const std::string& next);
+    void zfziyuan(int shuzhi, int zyindex, const MemberPtr& catcher);
+    void changeremind(const std::string& ttt);
+    void backtostory(const Strings& miaoshu, int backwhich, const Strings& nameid);
+    void shanchu();
+    void closeandshanchu();
+    void closeonly();
+
+    void fields(platform::Fields& f) override;
+
 private:
     void onCreate() override;
+    void onStart() override;
+    void placeHeroes();
+    platform::Object* newCard(int sjnum);
+    void movePrice();
+    platform::Object* choicebutton(const std::string& label, std::function<void()> action);
+    void closeDialog();
+    void markOpenCard();
+    void applyAward(const std::string& award, const MemberPtr& catcher);
 };

@@ -10,6 +10,7 @@
 #include "tavern/talk/chatqipao.h"
 #include "tests/support/executable.h"
 #include "tests/support/game.h"
+#include "tests/support/quiet_data.h"
 #include "tests/support/records.h"
 #include "tests/support/talks.h"
 
@@ -40,20 +41,6 @@ struct DayEnd : testing::Test {
         game.frames(1);
     }
 };
-
-// The shipped data with only the tutorial's events: a day on which nothing comes to the board, since no
-// party can be sent out to clear it yet.
-void writeQuietData(const TempFolder& data) {
-    namespace fs = std::filesystem;
-    fs::copy(EMBERFOLD_SOURCE_DIR "/data", data.path(), fs::copy_options::recursive);
-    for (const char* table : {"table/event.csv", "table/eventEN.csv"}) {
-        std::istringstream rows(*readFile(data / table));
-        std::string kept, row;
-        for (int line = 0; std::getline(rows, row); ++line)
-            if (line < 3 || row.starts_with("2,") || row.starts_with("3,")) kept += row + "\n";
-        data.write(table, kept);
-    }
-}
 
 TEST(DayEndScript, DayOneToTheNextMorning) {
     TempFolder user, data;
@@ -243,10 +230,10 @@ TEST_F(DayEnd, HomeComesAfterTwoRealSeconds) {
     game.wait(0.2f, Clock::Real);
     EXPECT_EQ(game.heard(), Strings{"0:401"});
     EXPECT_EQ(home.position.x, 0);
-    // Until the home is built, the player passes through it into the next day.
+    // The evening is the player's: the next day waits for the end of it.
     game.wait(4.2f, Clock::Real);
-    EXPECT_EQ(game.heard(), Strings{"0:8"});
-    EXPECT_EQ(gamedata::day, 2);
+    EXPECT_TRUE(game.heard().empty());
+    EXPECT_EQ(gamedata::day, 1);
 }
 
 TEST_F(DayEnd, TheButtonWaitsForPartiesAndVisitors) {

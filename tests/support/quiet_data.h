@@ -1,0 +1,7 @@
+#pragma once
+
+#include "tests/support/temp_folder.h"
+
+// The shipped data with only the tutorial's events: days on which nothing comes to the board, since no
+// party can be sent out to clear it yet.
+void writeQuietData(const TempFolder& data);
