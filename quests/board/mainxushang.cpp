@@ -95,6 +95,7 @@ Sequence mainxushang::djs(int seconds) {
     while (seconds >= 0) {
         yxtxt();
         time->text = countdownLine(*thisxs, seconds);
+        object().at("agreed").setActive(!thisxs->dealheros.empty());
         const int cooldown = 10 - static_cast<int>(thisxs->timezhangtie);
         CDchangemoney->text = cooldown <= 0 ? text(1448) : replaced(text(1442), "%shuliang", cooldown);
         co_await wait(gamedata::thisTimescale, Clock::Engine);
@@ -120,6 +121,7 @@ void mainxushang::taskon(const biandui& party) {
     time->text = costLine(e.thisyusuan, party.huafei);
     object().at("nopai").setActive(false);
     object().at("paied").setActive(true);
+    object().at("agreed").setActive(false);
     for (const char* label : {"moname", "monlv"}) {
         Text& shown = object().at<Text>(label);
         if (!travelling()) waitingColour_ = shown.color;
