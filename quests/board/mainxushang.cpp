@@ -69,6 +69,14 @@ void mainxushang::Execute(int eventCode, const Message& message) {
     }
 }
 
+// Sequences stop while the board is hidden; they pick up from the bounty's clocks when it is shown again.
+void mainxushang::onEnable() {
+    if (!thisxs || !button_) return;
+    if (!travelling()) return qidong();
+    stopSequences();
+    run(tasking());
+}
+
 bool mainxushang::travelling() const { return !button_->interactable; }
 
 void mainxushang::qidong() {

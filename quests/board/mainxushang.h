@@ -35,6 +35,7 @@ public:
 
 private:
     void onCreate() override;
+    void onEnable() override;
     bool travelling() const;
     void setHoldTip(bool on);
     platform::Ref<platform::Button> button_;
