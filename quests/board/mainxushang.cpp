@@ -59,7 +59,7 @@ void mainxushang::Execute(int eventCode, const Message& message) {
         case EventEvent::lose:
             stopSequences();
             image->fillAmount = 0;
-            button_->interactable = true;
+            button_->setEnabled(true);
             object().at("nopai").setActive(true);
             object().at("paied").setActive(false);
             for (const char* label : {"moname", "monlv"}) object().at<Text>(label).color = waitingColour_;
@@ -77,7 +77,7 @@ void mainxushang::onEnable() {
     run(tasking());
 }
 
-bool mainxushang::travelling() const { return !button_->interactable; }
+bool mainxushang::travelling() const { return !button_->enabled(); }
 
 void mainxushang::qidong() {
     if (!thisxs) return;
@@ -136,7 +136,7 @@ void mainxushang::taskon(const biandui& party) {
         shown.color = Color::bytes(255, 255, 255, 150);
     }
     image->fillAmount = 0;
-    button_->interactable = false;
+    button_->setEnabled(false);
     setHoldTip(false);
 }
 

@@ -146,7 +146,7 @@ TEST_F(Cards, ALostHuntRevivesItsCardAndTheCardOpensThePartyPanel) {
     e->hunttime = 5;
     game.wait(1.1f, Clock::Real);
     EXPECT_FLOAT_EQ(card().at<Image>("mask").fillAmount, 0.5f);
-    EXPECT_THROW(game.click(card().path()), AutomationError);
+    game.click(card().path());
     EXPECT_EQ(game.heard(), Strings{});
 
     e->boomtime = 0;
