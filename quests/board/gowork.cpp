@@ -9,6 +9,6 @@ REGISTER_BEHAVIOUR(gowork);
 void gowork::onCreate() { object().require<Button>().onClick.add(&gowork::onclick); }
 
 void gowork::onclick() {
-    Dispatch(AreaCode::UI, UIEvent::gowork, 0);
+    Dispatch(AreaCode::UI, UIEvent::gowork, 1);
     Dispatch(AreaCode::Event, UIEvent::gowork, 1);
 }

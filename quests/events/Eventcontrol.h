@@ -71,6 +71,10 @@ public:
     // Off the job list and out of town, into the hospital for a long rest.
     static void herorest(const HeroPtr& xx);
 
+    // The investigation's risk and the hunt's chance of victory, in percent, for these heroes.
+    static int DChurtjl(const GuardEvent& a, const Heroes& bb);
+    static int vicjl(const GuardEvent& a, const Heroes& bb);
+
     // Quest settlement, still to be built.
     void getresult(const PartyPtr& party);
     void getDCresult(const PartyPtr& party);

@@ -45,6 +45,7 @@ struct Haggling : testing::Test {
 
 TEST_F(Haggling, ABountyIsQuotedFromPayAndStatus) {
     const EventPtr bounty = bountyOfLevel(5, 300);
+    XSEvent::Instance->changedbaojia = bounty;  // As the price dialog leaves it.
     Game::send(AreaCode::Event, EventEvent::xsproduce, bounty);
     Game::send(AreaCode::Event, UIEvent::gowork);
     const Quote quote = hero->allBaojia[bounty];
@@ -131,7 +132,9 @@ TEST_F(Haggling, WhatHeSaysAtTheBoard) {
 TEST_F(Haggling, FromPostingToADeal) {
     const EventPtr bounty = bountyOfLevel(5, 470);
     Game::send(AreaCode::Event, EventEvent::xsproduce, bounty);
-    Game::send(AreaCode::Event, UIEvent::gowork);
+    // Quotes without the pushes to the board that leaving the notice board and the board's timer give.
+    XSEvent::Instance->gethero();
+    bounty->sendhero = true;
     figureOf(hero).thisAI->warp({8, -6.35f, -24});
     const std::string said =
         game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/hero_reads_the_board.txt"));
