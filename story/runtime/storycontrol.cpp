@@ -4,6 +4,7 @@
 #include "core/ground/savebounds.h"
 #include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
+#include "core/hud/postcontrol.h"
 #include "core/save/savecontrol.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
@@ -32,6 +33,10 @@ void storycontrol::endchuli(int neirongid) {
 Sequence storycontrol::realend(int neirongid) {
     co_await wait(0.1f, Clock::Engine);
     Dispatch(AreaCode::UI, UIEvent::uiopen);
+    // Again: the check at the end of the day may have offered it meanwhile.
+    panelcontrol::Instance->object().at("dayover").setActive(false);
+    if (postcontrol::Instance) postcontrol::Instance->gameovershow();
+    // Real time: play is paused by now.
     co_await wait(1, Clock::Real);
     Dispatch(AreaCode::UI, UIEvent::endok, neirongid);
 }
