@@ -17,6 +17,19 @@ using namespace platform;
 
 REGISTER_BEHAVIOUR(storycontrol);
 
+void storycontrol::onCreate() {
+    Instance = this;
+    Bind({UIEvent::startnewturn});
+}
+
+void storycontrol::Execute(int eventCode, const Message& /*message*/) {
+    // The last run's main story is over, and this run may draw another: its progress must not carry over.
+    if (eventCode == UIEvent::startnewturn) {
+        mainSlastjindu.clear();
+        SaveStore::remove("Mainstoryjindu");
+    }
+}
+
 void storycontrol::onStart() { SaveStore::loadIfPresent("metastory", metastory, savebounds::kId); }
 
 void storycontrol::endchuli(int neirongid) {

@@ -42,8 +42,9 @@ public:
     }
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override;
     void onStart() override;
+    void Execute(int eventCode, const Message& message) override;
     platform::Sequence realend(int neirongid);
     static void openTalk(const std::string& id, const Strings& nameid, int code);
 };
