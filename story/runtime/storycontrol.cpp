@@ -54,6 +54,29 @@ Sequence storycontrol::realend(int neirongid) {
     Dispatch(AreaCode::UI, UIEvent::endok, neirongid);
 }
 
+void storycontrol::endStatement(int storyid, const std::string& c) {
+    const std::optional<int> ending = parseInt(c);
+    if (!ending) return Log::line("an end statement without an ending: " + c);
+    if (storyid <= 99) {
+        for (const auto& [mainstory, endings] : storyend) {
+            if (!contains(endings, *ending)) continue;
+            std::string& reached = metastory[mainstory];
+            if (reached.empty() || reached == "0")
+                reached = c;
+            else if (!contains(split(reached, "&"), c))
+                reached += "&" + c;
+        }
+        savecontrol::MainEndPD(c);
+        SaveStore::save("metastory", metastory);
+    }
+    run(endAfterStatement(*ending));
+}
+
+Sequence storycontrol::endAfterStatement(int neirongid) {
+    co_await wait(0.5f, Clock::Engine);
+    endchuli(neirongid);
+}
+
 // Until stories run, a release only takes the story off the pending lists, so that the day can end.
 void storycontrol::ActiveStory() {
     std::vector<int>& pending = newst.empty() ? lastst : newst;

@@ -105,3 +105,39 @@ TEST(EndingScript, ARunToItsEndingAndBackToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Endings, AnEndStatementRecordsOnlyAMainStorysMainLineEndings) {
+    struct Case {
+        int storyid;
+        const char* ending;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {5, "31", "0", "31"},  {5, "33", "31", "31&33"}, {5, "31", "31&33", "31&33"},
+        {150, "31", "0", "0"}, {5, "4", "0", "0"},       {99, "34", "33", "33&34"},
+    };
+    for (const auto& [storyid, ending, before, after] : cases) {
+        Game game;
+        game.startRun();
+        Game::quietEvents();
+        storycontrol& stories = *storycontrol::Instance;
+        stories.metastory = {{1, "0"}, {2, "0"}, {3, before}};
+        game.overhear(AreaCode::UI, {UIEvent::endok});
+        stories.endStatement(storyid, ending);
+        game.wait(0.55f, Clock::Engine);
+        game.wait(1.3f, Clock::Real);
+        EXPECT_EQ(stories.metastory.at(3), after) << storyid << " " << ending;
+        EXPECT_EQ(stories.metastory.at(1), "0");
+        std::map<int, std::string> saved;
+        SaveStore::loadIfPresent("metastory", saved, savebounds::kId);
+        if (storyid <= 99) {
+            EXPECT_EQ(saved, stories.metastory) << storyid << " " << ending;
+        }
+        EXPECT_EQ(game.heard(), Strings{std::string("0:17=") + ending}) << storyid << " " << ending;
+    }
+}
+
+}  // namespace
