@@ -30,15 +30,35 @@ void storycontrol::Execute(int eventCode, const Message& /*message*/) {
     }
 }
 
-void storycontrol::onStart() { SaveStore::loadIfPresent("metastory", metastory, savebounds::kId); }
+namespace {
+
+// The records of special endings and the achievements they stand for, in the order they are reported.
+constexpr std::pair<int, const char*> kAchievements[] = {{0, "money_1"},      {1, "dead_1"},
+                                                         {2, "dead_2"},       {3, "Midend_all"},
+                                                         {20001, "SpeEnd_2"}, {20002, "SpeEnd_1"}};
+
+}  // namespace
+
+void storycontrol::onStart() {
+    SaveStore::loadIfPresent("metastory", metastory, savebounds::kId);
+    savecontrol& keeper = *savecontrol::Instance;
+    if (keeper.spicalend.empty()) SaveStore::loadIfPresent("spicalend", keeper.spicalend, savebounds::kId);
+    // Not saved here: the wealth record itself is what keeps it.
+    if (SaveStore::has("maxmoney") && !contains(keeper.spicalend, 0)) keeper.spicalend.push_back(0);
+    for (const auto& [record, name] : kAchievements)
+        if (contains(keeper.spicalend, record)) savecontrol::uploadAc(name);
+}
 
 void storycontrol::endchuli(int neirongid) {
     static constexpr std::array kDeathsA{1, 11, 12, 13, 102, 20, 10250, 10260, 30};
     static constexpr std::array kDeathsB{2, 3, 10, 101, 103, 104, 1021, 1022, 10160};
     savecontrol& saves = *savecontrol::Instance;
-    if (contains(kDeathsA, neirongid) || (neirongid >= 4990 && neirongid <= 4997)) saves.saveSpecialEnd(2);
-    if (contains(kDeathsB, neirongid)) saves.saveSpecialEnd(1);
-    if (neirongid > 20000) saves.saveSpecialEnd(neirongid);
+    if ((contains(kDeathsA, neirongid) || (neirongid >= 4990 && neirongid <= 4997)) &&
+        saves.saveSpecialEnd(2))
+        savecontrol::uploadAc("dead_2");
+    if (contains(kDeathsB, neirongid) && saves.saveSpecialEnd(1)) savecontrol::uploadAc("dead_1");
+    if (neirongid > 20000 && saves.saveSpecialEnd(neirongid) && neirongid == 20001)
+        savecontrol::uploadAc("SpeEnd_2");
     panelcontrol::Instance->object().at("dayover").setActive(false);
     run(realend(neirongid));
 }

@@ -141,3 +141,20 @@ TEST(Endings, AnEndStatementRecordsOnlyAMainStorysMainLineEndings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Endings, TheWealthRecordCountsAsASpecialEndingWithoutBeingSaved) {
+    Game game;
+    SaveStore::save("spicalend", std::vector<int>{2});
+    SaveStore::save("maxmoney", 12000);
+    savecontrol::Instance->spicalend.clear();
+    Scene::get().open(1);
+    game.frames(1);
+    EXPECT_EQ(savecontrol::Instance->spicalend, (std::vector<int>{2, 0}));
+    std::vector<int> saved;
+    SaveStore::loadIfPresent("spicalend", saved, savebounds::kId);
+    EXPECT_EQ(saved, std::vector<int>{2});
+}
+
+}  // namespace
