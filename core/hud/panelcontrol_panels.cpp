@@ -59,6 +59,8 @@ void panelcontrol::showDayResult() {
 void panelcontrol::showEnding(int n) {
     Object& panel = object().at("end");
     panel.setActive(true);
+    // The run is over: the menu must not offer to continue it.
+    savecontrol::Instance->setNewTurn(true);
     Text& title = panel.at<Text>("textview/title");
     Text& content = panel.at<Text>("textview/content");
     const Strings* row = findRow(gamedata::end, n);

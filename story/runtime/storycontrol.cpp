@@ -4,6 +4,7 @@
 #include "core/ground/savebounds.h"
 #include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
+#include "core/hud/postcontrol.h"
 #include "core/save/savecontrol.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
@@ -16,15 +17,48 @@ using namespace platform;
 
 REGISTER_BEHAVIOUR(storycontrol);
 
-void storycontrol::onStart() { SaveStore::loadIfPresent("metastory", metastory, savebounds::kId); }
+void storycontrol::onCreate() {
+    Instance = this;
+    Bind({UIEvent::startnewturn});
+}
+
+void storycontrol::Execute(int eventCode, const Message& /*message*/) {
+    // The last run's main story is over, and this run may draw another: its progress must not carry over.
+    if (eventCode == UIEvent::startnewturn) {
+        mainSlastjindu.clear();
+        SaveStore::remove("Mainstoryjindu");
+    }
+}
+
+namespace {
+
+// The records of special endings and the achievements they stand for, in the order they are reported.
+constexpr std::pair<int, const char*> kAchievements[] = {{0, "money_1"},      {1, "dead_1"},
+                                                         {2, "dead_2"},       {3, "Midend_all"},
+                                                         {20001, "SpeEnd_2"}, {20002, "SpeEnd_1"}};
+
+}  // namespace
+
+void storycontrol::onStart() {
+    SaveStore::loadIfPresent("metastory", metastory, savebounds::kId);
+    savecontrol& keeper = *savecontrol::Instance;
+    if (keeper.spicalend.empty()) SaveStore::loadIfPresent("spicalend", keeper.spicalend, savebounds::kId);
+    // Not saved here: the wealth record itself is what keeps it.
+    if (SaveStore::has("maxmoney") && !contains(keeper.spicalend, 0)) keeper.spicalend.push_back(0);
+    for (const auto& [record, name] : kAchievements)
+        if (contains(keeper.spicalend, record)) savecontrol::uploadAc(name);
+}
 
 void storycontrol::endchuli(int neirongid) {
     static constexpr std::array kDeathsA{1, 11, 12, 13, 102, 20, 10250, 10260, 30};
     static constexpr std::array kDeathsB{2, 3, 10, 101, 103, 104, 1021, 1022, 10160};
     savecontrol& saves = *savecontrol::Instance;
-    if (contains(kDeathsA, neirongid) || (neirongid >= 4990 && neirongid <= 4997)) saves.saveSpecialEnd(2);
-    if (contains(kDeathsB, neirongid)) saves.saveSpecialEnd(1);
-    if (neirongid > 20000) saves.saveSpecialEnd(neirongid);
+    if ((contains(kDeathsA, neirongid) || (neirongid >= 4990 && neirongid <= 4997)) &&
+        saves.saveSpecialEnd(2))
+        savecontrol::uploadAc("dead_2");
+    if (contains(kDeathsB, neirongid) && saves.saveSpecialEnd(1)) savecontrol::uploadAc("dead_1");
+    if (neirongid > 20000 && saves.saveSpecialEnd(neirongid) && neirongid == 20001)
+        savecontrol::uploadAc("SpeEnd_2");
     panelcontrol::Instance->object().at("dayover").setActive(false);
     run(realend(neirongid));
 }
@@ -32,8 +66,35 @@ void storycontrol::endchuli(int neirongid) {
 Sequence storycontrol::realend(int neirongid) {
     co_await wait(0.1f, Clock::Engine);
     Dispatch(AreaCode::UI, UIEvent::uiopen);
+    // Again: the check at the end of the day may have offered it meanwhile.
+    panelcontrol::Instance->object().at("dayover").setActive(false);
+    if (postcontrol::Instance) postcontrol::Instance->gameovershow();
+    // Real time: play is paused by now.
     co_await wait(1, Clock::Real);
     Dispatch(AreaCode::UI, UIEvent::endok, neirongid);
+}
+
+void storycontrol::endStatement(int storyid, const std::string& c) {
+    const std::optional<int> ending = parseInt(c);
+    if (!ending) return Log::line("an end statement without an ending: " + c);
+    if (storyid <= 99) {
+        for (const auto& [mainstory, endings] : storyend) {
+            if (!contains(endings, *ending)) continue;
+            std::string& reached = metastory[mainstory];
+            if (reached.empty() || reached == "0")
+                reached = c;
+            else if (!contains(split(reached, "&"), c))
+                reached += "&" + c;
+        }
+        savecontrol::MainEndPD(c);
+        SaveStore::save("metastory", metastory);
+    }
+    run(endAfterStatement(*ending));
+}
+
+Sequence storycontrol::endAfterStatement(int neirongid) {
+    co_await wait(0.5f, Clock::Engine);
+    endchuli(neirongid);
 }
 
 // Until stories run, a release only takes the story off the pending lists, so that the day can end.

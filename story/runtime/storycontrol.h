@@ -20,9 +20,15 @@ public:
     std::string thisTmainstory;
     std::vector<int> unlockstoryID;
 
+    // The main-line endings of each main story.
+    static inline const std::map<int, std::vector<int>> storyend{
+        {1, {14, 15, 16, 17}}, {2, {24, 21, 22, 23}}, {3, {34, 31, 32, 33}}};
+
     bool belowGuildRate(const GuardEvent& bounty, int price) const;
     // Ends the run.
     void endchuli(int neirongid);
+    // An "end" statement of story `storyid`: records a main-line ending, then ends the run.
+    void endStatement(int storyid, const std::string& c);
     // Releases one of today's pending stories.
     void ActiveStory();
     // Plans a story by its id, counting from `day`.
@@ -42,8 +48,10 @@ public:
     }
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override;
     void onStart() override;
+    void Execute(int eventCode, const Message& message) override;
     platform::Sequence realend(int neirongid);
+    platform::Sequence endAfterStatement(int neirongid);
     static void openTalk(const std::string& id, const Strings& nameid, int code);
 };
