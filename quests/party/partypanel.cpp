@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
+#include "core/ground/unbuilt.h"
 #include "heroes/Hero.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipment.h"
@@ -38,11 +40,20 @@ float share(const GuardEvent& e, const HeroPtr& h) {
     return 0.f;
 }
 
+int sanity(const Heroes& heroes) {
+    int san = 0;
+    for (const HeroPtr& h : heroes)
+        san += h->SAN + (h->Weapon ? h->Weapon->SAN : 0) + (h->Armour ? h->Armour->SAN : 0);
+    return san;
+}
+
 }  // namespace
 
 void partypanel::onCreate() {
     Instance = this;
     Bind({UIEvent::heroin, UIEvent::heroout});
+    object().at<Button>("ysbtn").onClick.add([this] { impyuce(); });
+    object().at<Button>("guoqibtn").onClick.add([this] { DestroytheEvent(); });
     // Shown in the scene so that it is created; hidden until a bounty card opens it.
     object().setActive(false);
 }
@@ -146,11 +157,9 @@ void partypanel::costLine(bool adding) {
 }
 
 void partypanel::gengxinchance(const GuardEvent& E, const Heroes& hlist) {
-    int lv = 0, san = 0;
-    for (const HeroPtr& h : hlist) {
-        lv += h->herolv;
-        san += h->SAN + (h->Weapon ? h->Weapon->SAN : 0) + (h->Armour ? h->Armour->SAN : 0);
-    }
+    int lv = 0;
+    for (const HeroPtr& h : hlist) lv += h->herolv;
+    const int san = sanity(hlist);
     std::string line;
     if (E.Type != GuardEvent::kInvestigation) {
         if (lv > 0 && lv < E.Monlvl) line = text(128);
@@ -182,6 +191,12 @@ void partypanel::gengxin() {
         label(object(), "Eventmage/chara", text(1138));
     } else {
         label(object(), "Eventmage/chara", text(1049) + number(e.atk) + " " + text(1050) + number(e.def));
+    }
+    const bool investigation = e.Type == GuardEvent::kInvestigation;
+    object().at("ysbtn").setActive(!investigation);
+    object().at("guoqibtn").setActive(e.Type != GuardEvent::kStageAdvance);
+    if (Object* mark = object().find("Eventmage/biaoji")) {
+        mark->setActive(investigation && !e.evil.empty() && e.evil[0] != "no");
     }
     label(object(), "Eventmage/des", e.Des);
     label(object(), "Eventmage/changeprice/Text",
@@ -217,11 +232,7 @@ void partypanel::yichuhero() {
 void partypanel::kaishi() {
     GuardEvent& e = *party.thisxs;
     if (e.specialFirst("11") && alllv >= 12) return Dispatch(AreaCode::UI, UIEvent::callreminder, text(128));
-    int san = 0;
-    for (const HeroPtr& h : party.herocanyu) {
-        san += h->SAN + (h->Weapon ? h->Weapon->SAN : 0) + (h->Armour ? h->Armour->SAN : 0);
-    }
-    if (e.Type == GuardEvent::kInvestigation && san < e.san) {
+    if (e.Type == GuardEvent::kInvestigation && sanity(party.herocanyu) < e.san) {
         return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1145));
     }
     e.fightdes.clear();
@@ -248,6 +259,26 @@ void partypanel::kaishi() {
             Dispatch(AreaCode::hero, HeroEvent::herogotask, hero);
         }
     }
+    for (const HeroPtr& hero : Herocontrol::Instance->heroincity) {
+        if (hero->allBaojia.contains(party.thisxs)) {
+            hero->allBaojia.erase(party.thisxs);
+            ++hero->notasktime;
+        }
+        const bool member = contains(travelling->herocanyu, hero);
+        for (int i = int(hero->hero_history.size()) - 1; i >= 0; --i) {
+            const Strings& note = *hero->hero_history[i];
+            if (note.size() < 3 || note[2] != std::to_string(e.Id) || note[0] != "3") continue;
+            // Told of the bounty and then passed over.
+            if (!member) {
+                const std::string told = replaced(text(1046), "%heroname", hero->name);
+                Herocontrol::Instance->manyichange(hero, -15);
+                hero->AddHistory(0, told);
+                Dispatch(AreaCode::UI, UIEvent::callreminder, told);
+            }
+            hero->removve(i);
+        }
+    }
+    if (Object* mark = object().find("Eventmage/biaoji")) mark->setActive(false);
     party.huafei = 0;
     Fhuafei = 0;
     numh = alllv = 0;
@@ -255,7 +286,32 @@ void partypanel::kaishi() {
     yichuhero();
     label(object(), "huafei", "");
     Dispatch(AreaCode::UI, UIEvent::uiclose, 99);
+    if (daycontrol::Instance) daycontrol::Instance->changeystxt();
     object().setActive(false);
+}
+
+void partypanel::impyuce() {
+    GuardEvent& e = *party.thisxs;
+    e.fightdes.clear();
+    if (e.Type == GuardEvent::kInvestigation && sanity(party.herocanyu) < e.san) {
+        return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1443));
+    }
+    Object& view = object().at("fightview");
+    for (Object* line : view.children()) line->destroy();
+    // The imp asks a dried fish; the item bag that holds them is still to come.
+    unbuilt("Familycontrol::useitem");
+    Eventcontrol::fightguocheng(party);
+    for (const std::string& line : e.fightdes) {
+        if (Object* shown = instantiate("UI/hero_fightdes", view)) label(*shown, "Text", line);
+    }
+}
+
+void partypanel::DestroytheEvent() {
+    if (Eventcontrol::Instance && Eventcontrol::Instance->istest) {
+        return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1116));
+    }
+    party.thisxs->boomtime = party.thisxs->boomcd;
+    yincang();
 }
 
 void partypanel::yincang() {

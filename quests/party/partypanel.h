@@ -17,6 +17,8 @@ public:
     int getheronum() const;
     void kaishi();
     void yincang();
+    void impyuce();
+    void DestroytheEvent();
     void Execute(int eventCode, const Message& message) override;
 
     // To the nearest coin, halves to the even neighbour.

@@ -3,7 +3,9 @@
 #include "core/ground/gamedata.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/screens/herochoice.h"
+#include "platform/base/strings.h"
 #include "platform/data/files.h"
+#include "platform/ui/text.h"
 #include "quests/board/XSEvent.h"
 #include "quests/events/Eventcontrol.h"
 #include "quests/events/GuardEvent.h"
@@ -95,6 +97,44 @@ TEST_F(Panel, TheLevelCapOfSpecialEleven) {
             game.find(kPanel).get<partypanel>()->yincang();
         }
     }
+}
+
+TEST_F(Panel, SendingWithdrawsTheMembersAndDisappointsThoseWhoWereToldOfIt) {
+    const EventPtr e = agreed(4, {3, 3});
+    const EventPtr other = std::make_shared<GuardEvent>();
+    other->dealheros[heroes[0]] = 50;
+    XSEvent::Instance->xsnotsend.push_back(other);
+    for (const HeroPtr& h : heroes) {
+        h->hero_history.push_back(
+            std::make_shared<const Strings>(Strings{"3", "told", std::to_string(e->Id)}));
+    }
+    const int before = heroes[1]->satisfy;
+    Object* card = cards().at(0);
+    const HeroPtr member = card->require<herochoice>().thishero,
+                  left = member == heroes[0] ? heroes[1] : heroes[0];
+    choose(0);
+    game.click("gameC/biandui/Button");
+    game.frames();
+    ASSERT_EQ(Eventcontrol::Instance->eventgo.size(), 1u);
+    EXPECT_FALSE(other->dealheros.contains(member));
+    EXPECT_TRUE(member->hero_history.empty());
+    EXPECT_EQ(left->satisfy, before - 15);
+    ASSERT_EQ(left->hero_history.size(), 1u);
+    EXPECT_EQ(left->hero_history[0]->at(1), replaced(gamedata::getuitext(1046), "%heroname", left->name));
+}
+
+TEST_F(Panel, TheImpsForecastShowsTheFightLineByLine) {
+    const EventPtr e = agreed(1, {3});
+    e->atk = 1;
+    e->def = 25;
+    choose(0);
+    game.click("gameC/biandui/ysbtn");
+    game.frames();
+    const auto lines = game.find("gameC/biandui/fightview").children();
+    ASSERT_FALSE(e->fightdes.empty());
+    ASSERT_EQ(lines.size(), e->fightdes.size());
+    EXPECT_EQ(lines.back()->at<Text>("Text").text, e->fightdes.back());
+    EXPECT_TRUE(Eventcontrol::Instance->eventgo.empty());
 }
 
 TEST(PartyScript, AnAgreedHeroIsChosenAndSentAndTheCardTravels) {
