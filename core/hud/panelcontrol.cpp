@@ -7,6 +7,7 @@
 #include "heroes/Herocontrol.h"
 #include "platform/ui/button.h"
 #include "quests/events/GuardEvent.h"
+#include "quests/party/partypanel.h"
 #include "tavern/counter/Diacontrol.h"
 
 using namespace platform;
@@ -141,11 +142,14 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
             if (const auto* hero = message.as<HeroPtr>(eventCode)) giveItems(*hero);
             return;
 
-        // Panels still to be built. These take a pause of their own...
         case UIEvent::dianxs:
             pause();
+            if (const auto* event = message.as<EventPtr>(eventCode);
+                event && *event && partypanel::Instance) {
+                return partypanel::Instance->open(*event);
+            }
             return closeUnbuilt(name());
-        // ...and these do not pause.
+        // Panels still to be built; these do not pause.
         case UIEvent::showtutorial:
             return unbuilt(name());
     }

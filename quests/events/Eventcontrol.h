@@ -74,6 +74,8 @@ public:
     // The investigation's risk and the hunt's chance of victory, in percent, for these heroes.
     static int DChurtjl(const GuardEvent& a, const Heroes& bb);
     static int vicjl(const GuardEvent& a, const Heroes& bb);
+    // The party against the bounty's monster, blow by blow into its fight log; true when the monster fell.
+    static bool fightguocheng(const biandui& a);
 
     // Quest settlement, still to be built.
     void getresult(const PartyPtr& party);
