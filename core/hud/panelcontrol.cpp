@@ -143,6 +143,9 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
             return;
 
         case UIEvent::dianxs:
+            // A card clicked under another panel waits for it to close.
+            if (nowpuase > 0) return;
+            Dispatch(AreaCode::UI, UIEvent::blurbg, true);
             pause();
             if (const auto* event = message.as<EventPtr>(eventCode);
                 event && *event && partypanel::Instance) {

@@ -9,6 +9,8 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
 
+class partypanel;
+
 // A conversation that waits its turn.
 struct QueuedTalk {
     std::string id;
@@ -59,6 +61,8 @@ public:
     void closejiaoxue();
     // A hero at the counter talks about his prices.
     void heropricechat(const HeroPtr& hhero);
+    // A hero's page opened from the party panel, which closes.
+    void opendetailclosebiandui(const HeroPtr& thishero, partypanel& bbd);
     // For a panel still to be built: says so and resumes play.
     void closeUnbuilt(const std::string& panel);
     // The naming panel (panelcontrol_heroes.cpp).

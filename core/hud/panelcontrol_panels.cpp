@@ -20,6 +20,7 @@
 #include "quests/events/Eventcontrol.h"
 #include "quests/events/GuardEvent.h"
 #include "quests/events/themail.h"
+#include "quests/party/partypanel.h"
 #include "story/runtime/storycontrol.h"
 #include "tavern/talk/chatqipao.h"
 
@@ -167,4 +168,9 @@ Strings panelcontrol::itemRow(int id) {
     unbuilt("the item bag's names");
     const Strings* row = findRow(gamedata::blackmarket, id);
     return row ? *row : Strings{};
+}
+
+void panelcontrol::opendetailclosebiandui(const HeroPtr& thishero, partypanel& bbd) {
+    Dispatch(AreaCode::UI, UIEvent::openHdetail, thishero);
+    bbd.yincang();
 }

@@ -2,7 +2,6 @@
 
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "heroes/screens/allhero.h"
 #include "platform/base/random.h"
@@ -18,6 +17,7 @@
 #include "quests/board/mapdel.h"
 #include "quests/events/GuardEvent.h"
 #include "quests/events/themail.h"
+#include "quests/party/partypanel.h"
 
 using namespace platform;
 
@@ -343,8 +343,7 @@ void BQproduce::jiageClose() {
     if (priceminder) priceminder->setActive(false);
     fadeBoard(true);
     if (std::exchange(shutAfterReprice_, false)) object().setActive(false);
-    Object* party = panelcontrol::Instance->object().find("biandui");
-    if (party && party->activeSelf()) unbuilt("biandui::yincang");
+    if (partypanel::Instance && partypanel::Instance->object().activeSelf()) partypanel::Instance->yincang();
 }
 
 void BQproduce::clickXSl() { notice(1144); }

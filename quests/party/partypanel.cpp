@@ -5,6 +5,7 @@
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
 #include "core/ground/unbuilt.h"
+#include "core/hud/panelcontrol.h"
 #include "heroes/Hero.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipment.h"
@@ -15,10 +16,14 @@
 #include "platform/scene/behaviour_types.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tweens.h"
+#include "quests/board/BQproduce.h"
 #include "quests/board/XSEvent.h"
 #include "quests/events/Eventcontrol.h"
 #include "quests/events/GuardEvent.h"
+#include "tavern/floor/Heroinstl.h"
 
 using namespace platform;
 
@@ -66,33 +71,111 @@ int partypanel::getheronum() const {
 
 void partypanel::open(const EventPtr& e) {
     object().setActive(true);
+    slideIn();
     yichuhero();
     party.thisxs = e;
+    tutorial(*e);
     gengxinchance();
+    wireReprice(e);
+    object().at<Image>("Eventmage/Tbg").color = kindColour(e->Type);
     party.herocanyu = {};
     party.heroresult = {};
     party.huafei = 0;
     Fhuafei = 0;
     numh = alllv = 0;
     gengxin();
+    label(object(), "yansuan/Text", number(gamedata::yusuan) + text(12));
+    heroCards(*e);
+    talkLines(*e);
+}
 
-    Heroes agreed;
-    for (const auto& [hero, price] : e->dealheros) {
-        if (contains(Herocontrol::Instance->heroincity, hero)) agreed.push_back(hero);
+void partypanel::slideIn() {
+    const std::pair<const char*, Vec3> from[] = {{"Eventmage", {0, 240, 0}},
+                                                 {"heroscroll", {0, -137, 0}},
+                                                 {"yansuan", {640, 49, 0}},
+                                                 {"herochat", {-640, 49, 0}}};
+    for (const auto& [name, start] : from) {
+        Object& part = object().at(name);
+        part.position = start;
+        tween::move(part, {}, 0.2f).clock(Clock::Real);
+    }
+}
+
+void partypanel::tutorial(const GuardEvent& e) {
+    if (!daycontrol::Instance || !daycontrol::Instance->istutorial) return;
+    if (e.Type == GuardEvent::kInvestigation) Dispatch(AreaCode::UI, UIEvent::showtutorial, 12);
+    panelcontrol& hud = *panelcontrol::Instance;
+    if (e.Monlvl > 1 && !hud.showedzudui && !e.dealheros.empty()) {
+        Dispatch(AreaCode::UI, UIEvent::showtutorial, 8);
+        hud.showedzudui = true;
+    }
+}
+
+void partypanel::wireReprice(const EventPtr& e) {
+    Button& reprice = object().at<Button>("Eventmage/changeprice");
+    reprice.onClick.clear();
+    // The seconds are those left when the panel opened: the board timer stands still while it is open.
+    const int left = 10 - static_cast<int>(e->timezhangtie);
+    reprice.onClick.add([e, left] {
+        if (e->timezhangtie < 10) {
+            return Dispatch(AreaCode::UI, UIEvent::callreminder, replaced(text(1442), "%shuliang", left));
+        }
+        if (BQproduce::Instance) BQproduce::Instance->jiagechushi(e);
+    });
+}
+
+Color partypanel::kindColour(int type) {
+    switch (type) {
+        case GuardEvent::kInvestigation:
+            return Color::bytes(42, 64, 46);
+        case GuardEvent::kSpecialHunt:
+            return Color::bytes(64, 50, 42);
+        case GuardEvent::kStageAdvance:
+            return Color::bytes(64, 55, 58);
+        default:
+            return Color::bytes(64, 63, 48);
+    }
+}
+
+void partypanel::heroCards(const GuardEvent& e) {
+    std::vector<std::pair<HeroPtr, int>> agreed;
+    for (const auto& [hero, price] : e.dealheros) {
+        if (contains(Herocontrol::Instance->heroincity, hero)) agreed.emplace_back(hero, price);
     }
     // Highest level first; among equals the later agreement comes first.
     std::reverse(agreed.begin(), agreed.end());
     std::stable_sort(agreed.begin(), agreed.end(),
-                     [](const HeroPtr& a, const HeroPtr& b) { return a->herolv > b->herolv; });
+                     [](const auto& a, const auto& b) { return a.first->herolv > b.first->herolv; });
     Object& view = object().at("heroscroll/heroview");
-    for (const HeroPtr& hero : agreed) {
-        Object* card = allhero::scherocard(hero->satisfy <= 20 ? "Hero_chioceUnhappy" : "Hero_chioceFree",
+    for (const auto& [hero, agreedPrice] : agreed) {
+        Object* card = allhero::scherocard(hero->satisfy < 21 ? "Hero_chioceUnhappy" : "Hero_chioceFree",
                                            hero, allhero_btn::kOtherScreen, view);
         if (!card) continue;
         card->require<herochoice>().thishero = hero;
-        // The agreed share takes the place of the asking line.
-        label(*card, "cards/zhuangtai", "");
-        label(*card, "cards/Biandui_baojia", number(rounded(share(*e, hero))) + text(12));
+        const std::string price = number(agreedPrice), fencheng = hero->getfencheng(e);
+        // A hero who has not worked today is marked so in his share.
+        label(*card, "cards/Biandui_baojia",
+              hero->istodaywork ? text(28) + " " + price + "[" + fencheng + "]"
+                                : text(28) + price + "[" + text(1446) + fencheng + "]");
+        if (Object* status = card->find("cards/zhuangtai")) status->setActive(false);
+    }
+}
+
+void partypanel::talkLines(const GuardEvent& e) {
+    Object& view = object().at("herochat/Text");
+    for (const auto& [who, said] : e.pricetalks) {
+        Object* line = instantiate("UI/hero_chat", view);
+        if (!line) continue;
+        line->require<Text>().text =
+            who->name + " lv" + number(who->herolv) + " " + Heroinstl::chastring(who->charactor) + ":";
+        label(*line, "Text", said);
+        Object& detail = line->at("Image");
+        if (e.dealheros.contains(who)) {
+            detail.setActive(false);
+        } else {
+            detail.require<Button>().onClick.add(
+                [this, hero = who] { panelcontrol::Instance->opendetailclosebiandui(hero, *this); });
+        }
     }
 }
 
@@ -152,7 +235,7 @@ void partypanel::costLine(bool adding) {
     } else {
         main = text(adding ? 2 : 19);
     }
-    label(object(), "huafei", cost);
+    label(object(), "yansuan/huafei", cost);
     label(object(), "Button/queren", main);
 }
 
@@ -179,22 +262,32 @@ void partypanel::gengxinchance() {
     if (party.thisxs && party.thisxs->Type == GuardEvent::kInvestigation) {
         label(object(), "chance", replaced(text(151), "%lvv", party.thisxs->san));
     }
+    object().at("yansuan/fightscroll/fightview").destroyChildren();
 }
 
 void partypanel::gengxin() {
     const GuardEvent& e = *party.thisxs;
     label(object(), "Eventmage/title", text(76 + std::clamp(e.Type, 0, 3)) + e.Mon);
     label(object(), "Eventmage/lv", "Lv" + number(e.Monlvl));
-    if (e.Type == GuardEvent::kInvestigation) {
+    const bool investigation = e.Type == GuardEvent::kInvestigation;
+    Object &send = object().at("Button"), &giveUp = object().at("guoqibtn"), &forecast = object().at("ysbtn");
+    if (investigation) {
+        // One slot: no forecast, and the two buttons share the row.
         label(object(), "Eventmage/chara", text(1051) + " " + number(e.san));
+        giveUp.setActive(true);
+        forecast.setActive(false);
+        send.rect.position = {260, 100};
+        giveUp.rect.position = {-260, 100};
     } else if (e.specialAnywhere("8")) {
+        // Nothing is known of the monster; the buttons stay as the last bounty left them.
         label(object(), "Eventmage/chara", text(1138));
     } else {
         label(object(), "Eventmage/chara", text(1049) + number(e.atk) + " " + text(1050) + number(e.def));
+        giveUp.setActive(e.Type != GuardEvent::kStageAdvance);
+        forecast.setActive(true);
+        send.rect.position = {0, 100};
+        giveUp.rect.position = {-460, 100};
     }
-    const bool investigation = e.Type == GuardEvent::kInvestigation;
-    object().at("ysbtn").setActive(!investigation);
-    object().at("guoqibtn").setActive(e.Type != GuardEvent::kStageAdvance);
     if (Object* mark = object().find("Eventmage/biaoji")) {
         mark->setActive(investigation && !e.evil.empty() && e.evil[0] != "no");
     }
@@ -226,7 +319,8 @@ void partypanel::mainAction(bool send) {
 }
 
 void partypanel::yichuhero() {
-    for (Object* card : object().at("heroscroll/heroview").children()) card->destroy();
+    object().at("heroscroll/heroview").destroyChildren();
+    object().at("herochat/Text").destroyChildren();
 }
 
 void partypanel::kaishi() {
@@ -284,7 +378,7 @@ void partypanel::kaishi() {
     numh = alllv = 0;
     party.herocanyu = {};
     yichuhero();
-    label(object(), "huafei", "");
+    label(object(), "yansuan/huafei", "");
     Dispatch(AreaCode::UI, UIEvent::uiclose, 99);
     if (daycontrol::Instance) daycontrol::Instance->changeystxt();
     object().setActive(false);
@@ -296,8 +390,8 @@ void partypanel::impyuce() {
     if (e.Type == GuardEvent::kInvestigation && sanity(party.herocanyu) < e.san) {
         return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1443));
     }
-    Object& view = object().at("fightview");
-    for (Object* line : view.children()) line->destroy();
+    Object& view = object().at("yansuan/fightscroll/fightview");
+    view.destroyChildren();
     // The imp asks a dried fish; the item bag that holds them is still to come.
     unbuilt("Familycontrol::useitem");
     Eventcontrol::fightguocheng(party);
@@ -319,7 +413,7 @@ void partypanel::yincang() {
     yichuhero();
     party.herocanyu = {};
     label(object(), "Button/queren", text(19));
-    label(object(), "huafei", "");
+    label(object(), "yansuan/huafei", "");
     party.huafei = 0;
     Fhuafei = 0;
     numh = alllv = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ground/bus/listeners.h"
+#include "platform/base/color.h"
 #include "quests/party/biandui.h"
 
 // The party panel: chooses heroes among those who agreed a price for one bounty and sends them out.
@@ -34,5 +35,11 @@ private:
     void gengxin();
     void yichuhero();
     void slot(int index, bool filled);
+    void slideIn();
+    void tutorial(const GuardEvent& e);
+    void wireReprice(const EventPtr& e);
+    static platform::Color kindColour(int type);
+    void heroCards(const GuardEvent& e);
+    void talkLines(const GuardEvent& e);
     void mainAction(bool send);
 };
