@@ -66,10 +66,10 @@ void Bshop_ui::fields(Fields& f) {
     f("Choosestoryview", Choosestoryview);
     f("Musicview", Musicview);
     f("btfnum", btfnum);
+    f("startsTown", startsTown);
 }
 
 void Bshop_ui::onCreate() {
-    if (!Instance) Instance = this;
     if (Object* close = object().find("choose/guanbi"))
         close->require<Button>().onClick.add([this] { closeStory(); });
     if (choicejump) {
@@ -96,9 +96,8 @@ void Bshop_ui::chushiItem() {
     }
 }
 
-// Only the first shop of the scene: the other one would start the music again.
 void Bshop_ui::onStart() {
-    if (Instance.get() != this) return;
+    if (!startsTown) return;
     for (const Bshop_item& item : CityBitem) {
         for (const auto& [series, current] : xlitem) {
             if (current == item.itemid)
@@ -380,13 +379,18 @@ void Bshop_ui::cccclk(Bshop_storybtn& option) {
     if (!button) return;
     const int cost = optionCost(option.special);
     if (gamedata::btfnum < cost) return showreminder(text(1413));
+    std::vector<int>& chosen = gamedata::boughtstory;
+    if (chosen.size() < 3) chosen.resize(3, 0);
+    // Both side entries taken (a list stored by hand): the butterflies would buy nothing.
+    if (option.special == 0 && option.storyid >= 100 && chosen[1] != 0 && chosen[2] != 0) {
+        Log::line("no free entry for side story " + std::to_string(option.storyid));
+        return closeStory();
+    }
     gamedata::btfnum -= cost;
     showCount(1478);
     storeCount();
     own(button->thisitem.itemid);
     if (option.special == 0) {
-        std::vector<int>& chosen = gamedata::boughtstory;
-        if (chosen.size() == 2) chosen.push_back(0);
         if (option.storyid < 100) {
             chosen[0] = option.storyid;
         } else if (chosen[1] == 0) {
@@ -413,7 +417,7 @@ void Bshop_ui::unbuy(Bshop_itembtn& button) {
     const int id = button.thisitem.itemid;
     gamedata::btfnum += button.thisitem.price;
     std::vector<int>& chosen = gamedata::boughtstory;
-    if (chosen.size() == 2) chosen.push_back(0);
+    if (chosen.size() < 3) chosen.resize(3, 0);
     if (id == 100) {
         chosen[0] = 0;
     } else if (id == 101) {

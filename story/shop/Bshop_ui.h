@@ -15,9 +15,6 @@ class Bshop_storybtn;
 // butterflies of finished runs. Everything it sells is kept in the global file at once.
 class Bshop_ui : public UIBase {
 public:
-    // The first shop of the scene: it puts up the decorations and the music.
-    static inline platform::Ref<Bshop_ui> Instance;
-
     std::vector<Bshop_item> CityBitem, StoryBitem, MemoryBitem, MusicBitem;
     platform::Ref<platform::Object> choicejump, reminderjump;
     platform::Ref<platform::Object> Cityview, Storyview, Memoryview, Choosestoryview, Musicview;
@@ -25,6 +22,8 @@ public:
     std::vector<int> boughtitem;
     std::map<int, int> xlitem;     // Series to its current item, 0 for none.
     std::vector<int> boughtstory;  // Unused: the stories chosen live in gamedata.
+    // The menu's shop puts up the town and the music; the tavern's would start the music again mid-run.
+    bool startsTown = false;
 
     void showitem();
     void showtab(int tab);

@@ -304,6 +304,12 @@ TEST_F(ButterflyShop, StoriesChosenInAdvanceFillTheirEntriesAndGiveThemBack) {
     EXPECT_EQ(stored("boughtstory"), (std::vector{0, 0, 0}));
     EXPECT_EQ(gamedata::btfnum, 100);
     EXPECT_EQ(stored("boughtitem"), (std::vector{8, 300, 303}));
+    // Side entries filled by hand leave no room: nothing is bought.
+    gamedata::boughtstory = {0, 130, 140};
+    press(101);
+    option(112);
+    EXPECT_EQ(gamedata::btfnum, 100);
+    EXPECT_EQ(item(101).click, Click::buy);
 }
 
 TEST_F(ButterflyShop, MakingAnItemCurrentSwitchesTheMusicAndTheTown) {
@@ -390,7 +396,10 @@ TEST_F(ButterflyShop, TheSistersShopInTheTavernIsTheSameShop) {
     game.click("gameC/buyhero");
     game.click("gameC/buyhero2/npcs/sister");
     EXPECT_EQ(game.label("gameC/buyhero2/View/Btnview/view/Tavern_chatbtn/des"), text(1230));
+    game.overhear(AreaCode::Audio, {AudioEvent::Change_Maudio});
     game.click("gameC/buyhero2/View/Btnview/view/Tavern_chatbtn");
+    game.frames(2);
+    EXPECT_EQ(game.heard(), Strings{}) << "the music starts again";
     const std::string tavernShop = "gameC/buyhero2/View/B_Shopview";
     game.click(tavernShop + "/view/content/gridC/item2");
     game.click(tavernShop + "/choicereminder/ok");
