@@ -7,11 +7,11 @@
 #include "core/hud/popups.h"
 #include "core/menu/mainsetting.h"
 #include "core/save/savecontrol.h"
-#include "core/ground/unbuilt.h"
 #include "platform/data/save_store.h"
 #include "platform/device/window.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "story/shop/Bshop_ui.h"
 
 using namespace platform;
 
@@ -192,7 +192,7 @@ void mainpage::changelan() {
 
 void mainpage::openshop() {
     object().at("btflyshop").rect.position = {0, 0};
-    unbuilt("Bshop_ui::showitem");
+    object().at<Bshop_ui>("btflyshop/shop").showitem();
 }
 
 void mainpage::closeshop() { object().at("btflyshop").rect.position = {0, 2000}; }

@@ -19,6 +19,7 @@ public:
     bool isXSheropon = false;  // Heroes will not hear of less than 100 per monster level.
     std::string thisTmainstory;
     std::vector<int> unlockstoryID;
+    std::vector<int> storycomplete;  // Main-story statements released since the story line last looked.
 
     // The main-line endings of each main story.
     static inline const std::map<int, std::vector<int>> storyend{

@@ -3,7 +3,6 @@
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
 #include "core/ground/savebounds.h"
-#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "core/save/savecontrol.h"
 #include "platform/base/random.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/tweens.h"
 #include "platform/world/camera.h"
 #include "story/runtime/storycontrol.h"
+#include "story/shop/Bshop_ui.h"
 #include "tavern/floor/SingleNPC.h"
 #include "tavern/floor/singlehero.h"
 #include "tavern/models/modlefactory.h"
@@ -220,7 +220,7 @@ void Tavern::changeUI(int view) {
     const std::array views{Btnview, Cardview, Tipsview, B_Shopview, EquipShopview, StoryLine};
     for (const auto& shown : views) shown->setActive(false);
     if (view >= 0 && view < 6) views[static_cast<size_t>(view)]->setActive(true);
-    if (view == 3) unbuilt("Bshop_ui::showitem");
+    if (view == 3) B_Shopview->require<Bshop_ui>().showitem();
 }
 
 void Tavern::changeTalk(const std::string& line) {

@@ -14,6 +14,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "story/storyline/storylineControl.h"
 #include "tavern/counter/Tavern.h"
 
 using namespace platform;
@@ -143,5 +144,5 @@ void Tavern::witchshop() { changeUI(3); }
 
 void Tavern::showstoryline() {
     changeUI(5);
-    unbuilt("storylineControl::Startshow");
+    StoryLine->require<storylineControl>().Startshow();
 }

@@ -1,0 +1,3 @@
+#include "story/shop/Bshop_storybtn.h"
+
+REGISTER_BEHAVIOUR(Bshop_storybtn);
