@@ -156,6 +156,11 @@ TEST_F(Tutorial, TheRosterStepClosesTheRosterAndTheTavernStepPaysEachTime) {
     show(13);
     EXPECT_EQ(gamedata::jixu, cash + 1000);
     EXPECT_EQ(game.find("gameC/tutorial").childCount(), 4);  // Only one copy of the button.
+    // The tavern opens through the copy, and at the gate the keeper's step follows over it.
+    game.click("gameC/tutorial/buyhero");
+    EXPECT_TRUE(hud.intavern && !game.shows(kOverlay) && hud.nowpuase == 2);
+    game.wait(0.25f, Clock::Real);
+    EXPECT_TRUE(game.shows("gameC/tutorial/bg/view/keeper") && hud.tutorialstep == 0 && hud.nowpuase == 3);
 }
 
 // The click-anywhere of the re-pricing step must not outlive it.
