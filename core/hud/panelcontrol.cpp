@@ -152,9 +152,9 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
                 return partypanel::Instance->open(*event);
             }
             return closeUnbuilt(name());
-        // Panels still to be built; these do not pause.
         case UIEvent::showtutorial:
-            return unbuilt(name());
+            if (const int* step = message.as<int>(eventCode)) run(showjiaoxueLater(*step));
+            return;
     }
 }
 
@@ -211,11 +211,6 @@ void panelcontrol::openbuyhero() {
     object().at("buyhero2").rect.position = {0, 0};
     if (Object* mark = object().find("buyhero/new")) mark->setActive(false);
     Dispatch(AreaCode::UI, UIEvent::blurbg, true);
-}
-
-void panelcontrol::closejiaoxue() {
-    object().at("tutorial").setActive(false);
-    goon();
 }
 
 void panelcontrol::confirm(const Choiceminder& question) {

@@ -6,6 +6,7 @@
 #include "core/ground/bus/listeners.h"
 #include "core/hud/Choiceminder.h"
 #include "platform/device/audio_source.h"
+#include "platform/time/sequence.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
 
@@ -58,7 +59,16 @@ public:
     void changebgm(int type);
     void closeCminder();
     void openbuyhero();
+    // The tutorial overlay (panelcontrol_tutorial.cpp).
+    void showjiaoxue(int message);
     void closejiaoxue();
+    void closeandshanchu(platform::Object& aaa);
+    // 0 reads a step; anything else points at one control.
+    void showmask(int type);
+    void changeTutitle(const std::string& text);
+    static void changetutorialbq(platform::Object& bbq, const GuardEvent& thisbQ);
+    platform::Object& showbtnupmask(platform::Object& btns);
+    platform::Sequence autoclosemask();
     // A hero at the counter talks about his prices.
     void heropricechat(const HeroPtr& hhero);
     // A hero's page opened from the party panel, which closes.
@@ -105,4 +115,9 @@ private:
     void askForName(platform::Object& named);
     // One of the three conversation panels (panelcontrol_talks.cpp).
     void openTalk(int code, const Message& message);
+    platform::Sequence showjiaoxueLater(int step);
+    void pointAt(platform::Object* control, int hint);
+    void stopClickAnywhere();
+    platform::SequenceHandle autoclose_;
+    int clickAnywhere_ = 0;  // The listener that closes the overlay on any click, while there is one.
 };

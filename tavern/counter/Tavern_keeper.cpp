@@ -1,7 +1,7 @@
 // The keeper: recruiting and hiring, the daily rest, the goods news.
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
+#include "core/hud/panelcontrol.h"
 #include "family/home/Familycontrol.h"
 #include "heroes/Hero.h"
 #include "heroes/Herocontrol.h"
@@ -135,7 +135,7 @@ void Tavern::buybuybuy() {
     if (!daycontrol::Instance->yusuandown(-jiage)) return;
     if (daycontrol::Instance->istutorial) {
         Eventcontrol::Instance->produceid(2, "0", {"", ""}, nullptr);
-        unbuilt("panelcontrol::changeTutitle");
+        panelcontrol::Instance->changeTutitle(text(1109));
     }
     for (const HeroPtr& hero : Heroes(herochosen)) {
         roster.heroincity.push_back(hero);
