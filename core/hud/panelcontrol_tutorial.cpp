@@ -149,12 +149,14 @@ void panelcontrol::pointAt(Object* control, int hint) {
     Object& copy = showbtnupmask(*control);
     Signal<>& clicked = copy.require<Button>().onClick;
     clicked.clear();
+    // The overlay gives back its pause before the original's click, or a control that is refused while
+    // play is paused (a bounty card) would do nothing.
     Ref<Object> original = control, shown = &copy;
-    clicked.add([original] {
-        if (original) original->require<Button>().click();
-    });
     clicked.add([this, shown] {
         if (shown) closeandshanchu(*shown);
+    });
+    clicked.add([original] {
+        if (original) original->require<Button>().click();
     });
 }
 
