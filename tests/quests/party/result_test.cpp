@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ground/gamedata.h"
+#include "core/save/savecontrol.h"
 #include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
 #include "platform/base/strings.h"
@@ -463,6 +464,48 @@ TEST_F(Result, AGoodsEscortMovesItsPrice) {
     serve(panelcontrol::vicXS, back(e, {hero(2)}));
     EXPECT_EQ(Familycontrol::Instance->Goodpricedown, std::vector{152});
     EXPECT_EQ(screen.result->text, Familycontrol::getGoodsname({106, 107}) + " will be cheaper");
+}
+
+// An investigation settled while another bounty's expiry waits to be shown: refusing the expiry must not
+// touch the investigators, whose own screen comes next.
+TEST_F(Result, AnExpiryIsNotPaidByTheLastSettledParty) {
+    const HeroPtr investigator = hero(2);
+    investigator->satisfy = 90;
+    const EventPtr investigation = bounty(GuardEvent::kInvestigation, 3);
+    investigation->onlyend = {"0", "done"};
+    roster.Herohvjob.push_back(investigator);
+    const PartyPtr p = std::make_shared<biandui>(biandui{investigation, {investigator}});
+    investigation->dealheros[investigator] = 100;
+    Eventcontrol::Instance->getDCresult(p);
+    const EventPtr expired = bounty(GuardEvent::kSpecialHunt, 3);
+    expired->thisyusuan = 300;
+    serve(panelcontrol::boom, expired);
+    screen.nopay();
+    EXPECT_EQ(std::pair(investigator->satisfy, investigator->money), std::pair(90, 0));
+    close();
+    game.waitUntil([&] { return screen.thisbd == p; }, "the investigation's screen");
+}
+
+TEST_F(Result, TheTutorialEndsAfterItsSpecialHunt) {
+    Game::days().istutorial = true;
+    savecontrol::Instance->Savefile->remove("istutorial");
+    game.overhear(AreaCode::UI, {UIEvent::showtutorial});
+    serve(panelcontrol::vicDC, back(bounty(GuardEvent::kInvestigation, 1), {hero(1)}));
+    screen.dcpay();
+    screen.guanbireal();
+    EXPECT_EQ(game.heard(), Strings{"0:38=13"});
+    EXPECT_FALSE(game.shows("gameC/dayover"));
+
+    serve(panelcontrol::vicXS, back(bounty(GuardEvent::kSpecialHunt, 1), {hero(1)}));
+    screen.payall();
+    screen.guanbireal();
+    EXPECT_EQ(game.heard(), Strings{"0:38=5"});
+    bool offered = false;
+    EXPECT_TRUE(savecontrol::Instance->Savefile->loadIfPresent("istutorial", offered) && offered);
+    // Its day ends back at the menu.
+    ASSERT_TRUE(game.shows("gameC/dayover"));
+    game.click("gameC/dayover");
+    game.waitUntilActive("loading");
 }
 
 // On the shipped data: the day's hunt, its budget of 110 and a level-1 hero who agreed to 101.
