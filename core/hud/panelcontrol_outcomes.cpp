@@ -1,5 +1,6 @@
 #include "core/hud/panelcontrol.h"
 #include "family/fishing/goingfishing.h"
+#include "quests/events/Eventcontrol.h"
 #include "quests/events/GuardEvent.h"
 #include "quests/events/themail.h"
 #include "quests/party/biandui.h"
@@ -12,8 +13,6 @@ namespace {
 
 using Queue = panelcontrol::Queue;
 using Outcome = panelcontrol::Outcome;
-
-void unbuiltPanel(panelcontrol& hub, Queue queue, const Outcome&);
 
 // A note for the board without the postman: the player finds it there as the board opens.
 void newNote(panelcontrol& hub, Queue, const Outcome& outcome) {
@@ -30,6 +29,20 @@ void visitorTalks(panelcontrol& hub, Queue, const Outcome& outcome) {
     speaker && speaker->ready2talk ? speaker->chatchuli() : hub.goon();
 }
 
+// Until the battle board is built, every battle is fought automatically.
+void autoBattle(panelcontrol& hub, Queue, const Outcome& outcome) {
+    hub.goon();
+    const auto* party = std::get_if<PartyPtr>(&outcome);
+    if (party && *party) Eventcontrol::Instance->Autofight(*party);
+}
+
+// One of the result screen's forms (panelcontrol_results.cpp).
+template <class Record, void (panelcontrol::*show)(const Record&)>
+void result(panelcontrol& hub, Queue, const Outcome& outcome) {
+    const auto* record = std::get_if<Record>(&outcome);
+    record ? (hub.*show)(*record) : hub.goon();
+}
+
 void storyTalks(panelcontrol& hub, Queue queue, const Outcome& outcome) {
     const auto* talk = std::get_if<QueuedTalk>(&outcome);
     if (!talk) return hub.goon();
@@ -44,14 +57,16 @@ struct QueueRow {
     void (*serve)(panelcontrol& hub, Queue queue, const Outcome& outcome);
 };
 constexpr QueueRow kQueueRows[panelcontrol::kQueues] = {
-    {"SCbianqian", newNote}, {"Battle", unbuiltPanel}, {"boom", unbuiltPanel},
-    {"lose", unbuiltPanel},  {"vicDC", unbuiltPanel},  {"vicXS", unbuiltPanel},
-    {"chat", visitorTalks},  {"impchat", storyTalks},  {"Schat", storyTalks},
+    {"SCbianqian", newNote},
+    {"Battle", autoBattle},
+    {"boom", result<EventPtr, &panelcontrol::showExpiry>},
+    {"lose", result<PartyPtr, &panelcontrol::showLoss>},
+    {"vicDC", result<PartyPtr, &panelcontrol::showInvestigation>},
+    {"vicXS", result<PartyPtr, &panelcontrol::showVictory>},
+    {"chat", visitorTalks},
+    {"impchat", storyTalks},
+    {"Schat", storyTalks},
 };
-
-void unbuiltPanel(panelcontrol& hub, Queue queue, const Outcome&) {
-    hub.closeUnbuilt(std::string("the panel of ") + kQueueRows[queue].name);
-}
 
 void logService(panelcontrol::Queue queue, size_t length, const panelcontrol::Outcome& outcome) {
     const std::string name = kQueueRows[queue].name, counted = name + std::to_string(length);
