@@ -1,5 +1,6 @@
 #include "core/hud/panelcontrol.h"
 #include "family/fishing/goingfishing.h"
+#include "quests/battle/FightUI.h"
 #include "quests/events/GuardEvent.h"
 #include "quests/events/themail.h"
 #include "quests/party/biandui.h"
@@ -30,6 +31,13 @@ void visitorTalks(panelcontrol& hub, Queue, const Outcome& outcome) {
     speaker && speaker->ready2talk ? speaker->chatchuli() : hub.goon();
 }
 
+void fight(panelcontrol& hub, Queue, const Outcome& outcome) {
+    const auto* party = std::get_if<PartyPtr>(&outcome);
+    if (!party || !*party || !FightUI::Instance) return hub.goon();
+    MsgCenter::Dispatch(AreaCode::UI, UIEvent::blurbg, true);
+    FightUI::Instance->BtChushiHua(*party);
+}
+
 void storyTalks(panelcontrol& hub, Queue queue, const Outcome& outcome) {
     const auto* talk = std::get_if<QueuedTalk>(&outcome);
     if (!talk) return hub.goon();
@@ -44,9 +52,9 @@ struct QueueRow {
     void (*serve)(panelcontrol& hub, Queue queue, const Outcome& outcome);
 };
 constexpr QueueRow kQueueRows[panelcontrol::kQueues] = {
-    {"SCbianqian", newNote}, {"Battle", unbuiltPanel}, {"boom", unbuiltPanel},
-    {"lose", unbuiltPanel},  {"vicDC", unbuiltPanel},  {"vicXS", unbuiltPanel},
-    {"chat", visitorTalks},  {"impchat", storyTalks},  {"Schat", storyTalks},
+    {"SCbianqian", newNote}, {"Battle", fight},       {"boom", unbuiltPanel},
+    {"lose", unbuiltPanel},  {"vicDC", unbuiltPanel}, {"vicXS", unbuiltPanel},
+    {"chat", visitorTalks},  {"impchat", storyTalks}, {"Schat", storyTalks},
 };
 
 void unbuiltPanel(panelcontrol& hub, Queue queue, const Outcome&) {

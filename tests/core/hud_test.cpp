@@ -57,8 +57,10 @@ TEST_F(Hud, OutcomesAreServedByPriorityAndThenInOrderOfArrival) {
     game.frames(20);
     Strings served(Log::lines().begin(), Log::lines().end());
     std::erase_if(served, [](const std::string& line) { return line.ends_with("not built yet"); });
-    EXPECT_EQ(served, (Strings{"SCbianqian1", "开始战斗wolves", "boom2", "boom1", "losewolves", "vicDC1",
-                               "vicXS2", "vicXS1later", "chat1", "impchat1"}));
+    // The battle of a party without heroes is lost at once.
+    EXPECT_EQ(served, (Strings{"SCbianqian1", "开始战斗wolves",
+                               "a battle without a monster or heroes is lost at once", "boom2", "boom1",
+                               "losewolves", "vicDC1", "vicXS2", "vicXS1later", "chat1", "impchat1"}));
     EXPECT_EQ(game.heard(), (Strings{"0:330", "0:336"}));
     EXPECT_TRUE(playing());
 }
