@@ -330,7 +330,8 @@ void FightUI::EndTurnATK() {
     EndTurnG->setActive(false);
     EndTurnG->at("tips").setActive(false);
     if (nowchoseH) nowchoseH->HideArrow();
-    Herodes->require<Text>().text = "";
+    // The skill texts too: without their buttons they would speak of nothing.
+    for (Tile label : {WeaponSkilldes, ArmourSkilldes, Herodes}) label->require<Text>().text = "";
     WeaponIcon->setActive(false);
     ArmourIcon->setActive(false);
     turnend = true;

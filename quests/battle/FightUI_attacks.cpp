@@ -21,6 +21,8 @@ namespace {
 
 std::string text(int id) { return gamedata::getuitext(id); }
 
+constexpr float kDiagonalStep = 240;  // From one tile to the next along a diagonal.
+
 enum Shape { kColumn, kRow, kDiagonal, kCross, kColumnAndRow, kTwoColumns, kTwoRows, kSquare };
 
 int skillCost(const equipment& item) { return item.color == 2 ? 2 : item.color == 3 ? 1 : 0; }
@@ -143,6 +145,8 @@ Object* FightUI::patternEffect(int shape, int tx, int ty) {
             break;
         case kDiagonal:
             effect = VFX_incline, angle = xiangxianpanduan(*MonsterTarget) % 3 == 1 ? 45.f : -45.f;
+            // As long as what it lights: a diagonal near a corner is short.
+            VFX_incline->rect.size.y = kDiagonalStep * static_cast<float>(lit);
             break;
         case kCross:
             effect = VFX_Cross, middle = at;
