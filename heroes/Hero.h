@@ -6,6 +6,13 @@
 
 class singlehero;
 
+// An outcome that has yet to move a hero's satisfaction, and the bounty it came from.
+struct SatisfactionMark {
+    std::string name;
+    EventRef bounty;
+    bool operator==(const std::string& other) const { return name == other; }
+};
+
 // What a hero makes of one bounty's price.
 struct Quote {
     float seen = 0;  // The posted price when he last looked.
@@ -76,7 +83,7 @@ public:
     bool istodaywork = false, yesterdaywork = true;
     ItemPtr Weapon, Armour;
     std::vector<EventRef> yxsj, yxnoextra;  // Bounties he agreed to, or was talked into, in conversation.
-    Strings manyibiaoji;                    // Outcomes that have yet to move his satisfaction.
+    std::vector<SatisfactionMark> manyibiaoji;
 
     Hero() = default;
     // Stats and equipment are left to the caller.

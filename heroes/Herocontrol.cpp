@@ -5,8 +5,8 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/draw/render_target.h"
-#include "quests/events/Eventcontrol.h"
 #include "quests/board/XSEvent.h"
+#include "quests/events/Eventcontrol.h"
 #include "quests/party/biandui.h"
 #include "quests/party/xsresult.h"
 #include "story/runtime/triggers.h"
@@ -58,7 +58,9 @@ void Herocontrol::Execute(int eventCode, const Message& message) {
                 removeFirst((*hero)->islining ? herolining : heronochat, *hero);
             return;
         case HeroEvent::manyichange:
-            if (const auto* key = message.as<std::string>(eventCode)) settleMarks(*key);
+            if (message.holds<std::string>())
+                return settleMarks(*message.as<std::string>(eventCode), nullptr);
+            if (const auto* mark = message.as<MarkFor>(eventCode)) settleMarks(mark->first, mark->second);
             return;
         case HeroEvent::jychange:
             if (const int* level = message.as<int>(eventCode)) awardExperience(*level);
@@ -171,19 +173,24 @@ void Herocontrol::stopWaiting(const HeroPtr& hero) {
     removeFirst(std::exchange(hero->islining, false) ? herolining : heronochat, hero);
 }
 
-void Herocontrol::mydabiaoji(const Heroes& heros, const std::string& biaoji) {
+void Herocontrol::mydabiaoji(const Heroes& heros, const std::string& biaoji, const EventPtr& bounty) {
     for (const HeroPtr& hero : heroincity) {
         if (biaoji == "needpay" && contains(hero->manyibiaoji, biaoji))
             Log::line("此法不通，needpay标记已经冲突了");
     }
-    for (const HeroPtr& hero : heros) hero->manyibiaoji.push_back(biaoji);
+    for (const HeroPtr& hero : heros) hero->manyibiaoji.push_back({biaoji, bounty});
 }
 
-void Herocontrol::settleMarks(const std::string& key) {
+void Herocontrol::settleMarks(const std::string& key, const EventPtr& bounty) {
     if (!manyidic.contains(key)) return Log::line("no satisfaction amount for " + key);
     const std::string mark = key == "paysome" || key == "payno" || key == "victory" ? "needpay" : key;
+    const auto fits = [&](const SatisfactionMark& held) {
+        return held.name == mark && (!bounty || held.bounty == EventRef(bounty));
+    };
     for (const HeroPtr& hero : lastFirst(heroincity)) {
-        if (!removeFirst(hero->manyibiaoji, mark)) continue;
+        const auto held = std::ranges::find_if(hero->manyibiaoji, fits);
+        if (held == hero->manyibiaoji.end()) continue;
+        hero->manyibiaoji.erase(held);
         hero->istodaywork = hero->yesterdaywork = true;
         manyichange(hero, manyidic.at(key));
     }

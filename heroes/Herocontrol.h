@@ -7,6 +7,9 @@ namespace platform {
 class RenderTarget;
 }
 
+// A satisfaction key and the bounty whose marks it settles, for hero code 202.
+using MarkFor = std::pair<std::string, EventPtr>;
+
 // The roster. It keeps every list a hero can be in, makes heroes (Herocontrol_generation.cpp) and lowers
 // their asking prices (Herocontrol_haggling.cpp).
 class Herocontrol : public HeroBase {
@@ -44,7 +47,9 @@ public:
     bool dismiss(HeroPtr hero);
 
     static void ready2jy(const Heroes& heros);
-    void mydabiaoji(const Heroes& heros, const std::string& biaoji);
+    // Marked for a bounty, a hero is settled only by a message for that bounty: paying one party must
+    // not settle another's.
+    void mydabiaoji(const Heroes& heros, const std::string& biaoji, const EventPtr& bounty = nullptr);
     bool isHerofree(const HeroPtr& Thero) const;
     bool onRoster(const HeroPtr& hero) const;
     void nomoneytishi();
@@ -70,7 +75,8 @@ private:
     void startDay();
     void endDay(const Heroes& accepted);
     platform::Sequence morningNotices(bool windfall);
-    void settleMarks(const std::string& key);
+    // Without a bounty, every mark of the key's name.
+    void settleMarks(const std::string& key, const EventPtr& bounty);
     void awardExperience(int monsterLevel);
     void joinChatPool(const HeroPtr& hero);
     void stopWaiting(const HeroPtr& hero);

@@ -67,6 +67,12 @@ public:
     static void SCheroequipicon(const ItemPtr& theeuip, platform::Object& view);
     // An event at the counter, or one that follows another (panelcontrol_panels.cpp).
     void Eventchuli(const EventPtr& eevent);
+    // The result screen for an expiry, a lost party, an investigation and a won bounty
+    // (panelcontrol_results.cpp).
+    void showExpiry(const EventPtr& e);
+    void showLoss(const PartyPtr& p);
+    void showInvestigation(const PartyPtr& p);
+    void showVictory(const PartyPtr& p);
     // Hides every panel of the working day.
     void daystart();
     void closeitemchoose();

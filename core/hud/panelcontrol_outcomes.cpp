@@ -14,8 +14,6 @@ namespace {
 using Queue = panelcontrol::Queue;
 using Outcome = panelcontrol::Outcome;
 
-void unbuiltPanel(panelcontrol& hub, Queue queue, const Outcome&);
-
 // A note for the board without the postman: the player finds it there as the board opens.
 void newNote(panelcontrol& hub, Queue, const Outcome& outcome) {
     const auto* event = std::get_if<EventPtr>(&outcome);
@@ -38,6 +36,13 @@ void fight(panelcontrol& hub, Queue, const Outcome& outcome) {
     FightUI::Instance->BtChushiHua(*party);
 }
 
+// One of the result screen's forms (panelcontrol_results.cpp).
+template <class Record, void (panelcontrol::*show)(const Record&)>
+void result(panelcontrol& hub, Queue, const Outcome& outcome) {
+    const auto* record = std::get_if<Record>(&outcome);
+    record ? (hub.*show)(*record) : hub.goon();
+}
+
 void storyTalks(panelcontrol& hub, Queue queue, const Outcome& outcome) {
     const auto* talk = std::get_if<QueuedTalk>(&outcome);
     if (!talk) return hub.goon();
@@ -52,14 +57,16 @@ struct QueueRow {
     void (*serve)(panelcontrol& hub, Queue queue, const Outcome& outcome);
 };
 constexpr QueueRow kQueueRows[panelcontrol::kQueues] = {
-    {"SCbianqian", newNote}, {"Battle", fight},       {"boom", unbuiltPanel},
-    {"lose", unbuiltPanel},  {"vicDC", unbuiltPanel}, {"vicXS", unbuiltPanel},
-    {"chat", visitorTalks},  {"impchat", storyTalks}, {"Schat", storyTalks},
+    {"SCbianqian", newNote},
+    {"Battle", fight},
+    {"boom", result<EventPtr, &panelcontrol::showExpiry>},
+    {"lose", result<PartyPtr, &panelcontrol::showLoss>},
+    {"vicDC", result<PartyPtr, &panelcontrol::showInvestigation>},
+    {"vicXS", result<PartyPtr, &panelcontrol::showVictory>},
+    {"chat", visitorTalks},
+    {"impchat", storyTalks},
+    {"Schat", storyTalks},
 };
-
-void unbuiltPanel(panelcontrol& hub, Queue queue, const Outcome&) {
-    hub.closeUnbuilt(std::string("the panel of ") + kQueueRows[queue].name);
-}
 
 void logService(panelcontrol::Queue queue, size_t length, const panelcontrol::Outcome& outcome) {
     const std::string name = kQueueRows[queue].name, counted = name + std::to_string(length);

@@ -4,7 +4,6 @@
 
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "heroes/Hero.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/tweens.h"
 #include "quests/battle/HeroFbtn.h"
+#include "quests/events/Eventcontrol.h"
 #include "quests/events/GuardEvent.h"
 
 using namespace platform;
@@ -388,14 +388,15 @@ void FightUI::Autofight() {
     if (!party) return;
     object().at("MASK").setActive(false);
     Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
-    unbuilt("Eventcontrol::Autofight");
     leave();
+    // The fight starts over with everyone, the fallen too: what was done on the board is not carried over.
+    Eventcontrol::Instance->Autofight(party);
 }
 
 void FightUI::settle(bool won) {
     const PartyPtr party = std::exchange(thisJob, nullptr);
     if (!party) return;
-    unbuilt(std::string("Eventcontrol::getBattleresult, ") + (won ? "won" : "lost"));
+    Eventcontrol::Instance->getBattleresult(party, won);
 }
 
 void FightUI::leave() {

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "heroes/Hero.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/screens/allhero.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/tweens.h"
 #include "quests/battle/FightUI.h"
 #include "quests/battle/HeroFbtn.h"
+#include "quests/events/Eventcontrol.h"
 #include "quests/events/GuardEvent.h"
 
 using namespace platform;
@@ -42,7 +42,7 @@ int FightUI::supportLevel() const {
 bool FightUI::HeroSurvivePD(HeroFbtn& xx) {
     const HeroPtr hero = xx.thishero;
     if (Random::inclusive(1, 100) <= injuryChance(hero->charactor)) {
-        unbuilt("Eventcontrol::herohurted");
+        Eventcontrol::Instance->herohurted(hero, *thisJob);
         return false;
     }
     Herocontrol& roster = *Herocontrol::Instance;

@@ -315,10 +315,14 @@ void Eventcontrol::produceivtid(int id, const Strings& storynameid, const HeroPt
     Dispatch(AreaCode::hero, HeroEvent::npctalk, thenpc);
 }
 
+// Also out of the chat pool, the counter line and the hospital, or he would come back or be called.
 void Eventcontrol::realdie(const HeroPtr& xx) {
     const HeroPtr hero = xx;  // `xx` may be an element of these very lists.
-    removeFirst(Herocontrol::Instance->Herohvjob, hero);
-    removeFirst(Herocontrol::Instance->heroincity, hero);
+    Herocontrol& roster = *Herocontrol::Instance;
+    for (Heroes* list : {&roster.Herohvjob, &roster.heroincity, &roster.heronochat, &roster.herolining,
+                         &roster.herohospital})
+        removeFirst(*list, hero);
+    hero->islining = false;
     Dispatch(AreaCode::hero, HeroEvent::heroleave, hero);
 }
 

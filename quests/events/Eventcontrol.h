@@ -67,6 +67,7 @@ public:
     void acdiaocha();
     void acsrhunt();
     bool eventgocontain(const GuardEvent& xx) const;
+    // Gone for good: out of every list the roster keeps.
     static void realdie(const HeroPtr& xx);
     // Off the job list and out of town, into the hospital for a long rest.
     static void herorest(const HeroPtr& xx);
@@ -77,9 +78,18 @@ public:
     // The party against the bounty's monster, blow by blow into its fight log; true when the monster fell.
     static bool fightguocheng(const biandui& a);
 
-    // Quest settlement, still to be built.
-    void getresult(const PartyPtr& party);
-    void getDCresult(const PartyPtr& party);
+    // Quest settlement (Eventcontrol_settle.cpp). A party arrives at a hunt, a special hunt or a stage
+    // advance, or at an investigation; the battle board, when it has been fought, reports how it went.
+    void getresult(const PartyPtr& a);
+    void getBattleresult(const PartyPtr& a, bool isvic);
+    void getDCresult(const PartyPtr& a);
+    void Autofight(const PartyPtr& a);
+    static bool isvic(const biandui& a) { return fightguocheng(a); }
+    static bool issurvive(const HeroPtr& a, const GuardEvent& b);
+    // Two days in hospital, with his lines on the party's result.
+    void herohurted(const HeroPtr& xx, biandui& a);
+    void circledie(biandui& a);
+    void dcheropanding(biandui& a, const Strings& end);
 
     // The stage as an index into the stage tables, whatever a save has put in `jieduan`.
     int stage() const { return std::clamp(jieduan, 0, kStages - 1); }
@@ -109,4 +119,13 @@ private:
     bool isNoteCard(const EventPtr& hunt) const;
     void dayjump();
     void partySent(const PartyPtr& party);
+
+    void comeHome(const HeroPtr& hero, biandui& a);
+    void goneFate(const HeroPtr& hero, biandui& a);
+    void battleFate(const HeroPtr& hero, biandui& a);
+    void everyoneHome(biandui& a);
+    bool awaitsFate(const HeroPtr& hero) const;
+    void storyReply(const biandui& a);
+
+    Heroes leftForGood_;  // In the settlement under way.
 };

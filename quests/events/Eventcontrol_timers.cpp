@@ -1,6 +1,5 @@
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "core/save/savecontrol.h"
 #include "family/fishing/goingfishing.h"
@@ -250,9 +249,6 @@ void Eventcontrol::tickParties(float dt, bool pulling) {
         removeFirst(eventgo, party);
     }
 }
-
-void Eventcontrol::getresult(const PartyPtr&) { unbuilt("quest settlement"); }
-void Eventcontrol::getDCresult(const PartyPtr&) { unbuilt("the settlement of an investigation"); }
 
 void Eventcontrol::dayjump() {
     for (auto* list : {&eventlist, &invetlist, &event2list}) {

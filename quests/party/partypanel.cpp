@@ -237,6 +237,7 @@ void partypanel::kaishi() {
     }
     e.fightdes.clear();
     const PartyPtr travelling = std::make_shared<biandui>(party);
+    travelling->alllv = alllv;
     Dispatch(AreaCode::Event, EventEvent::gotask, travelling);
     Dispatch(AreaCode::UI, EventEvent::gotask, travelling);
     e.pricetalks = {};

@@ -112,6 +112,7 @@ TEST(Sky, DayShadowsAndTheClosedSkyLookDifferent) {
 TEST(Sky, CloudsDriftWaitTheirTurnAndFlyAgain) {
     Game game;
     game.startRun({});
+    Game::quietEvents();  // An expiry's result screen would stop the clock.
     const auto& clouds = game.get<cloudcontrol>("outdoors/clouds").allcloud;
     const cloudclass& first = clouds[0];
     EXPECT_TRUE(first.isflying && !clouds[1].isflying);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "core/hud/showheroprice.h"
 #include "family/fishing/goingfishing.h"
 #include "platform/data/files.h"
@@ -54,13 +56,31 @@ TEST_F(Hud, OutcomesAreServedByPriorityAndThenInOrderOfArrival) {
     // The new note opens the board, which holds the rest back until the player goes to work.
     EXPECT_TRUE(game.shows("gameC/prepare"));
     game.click("gameC/prepare/gowork");
-    game.frames(20);
-    Strings served(Log::lines().begin(), Log::lines().end());
-    std::erase_if(served, [](const std::string& line) { return line.ends_with("not built yet"); });
-    // The battle of a party without heroes is lost at once.
-    EXPECT_EQ(served, (Strings{"SCbianqian1", "开始战斗wolves",
-                               "a battle without a monster or heroes is lost at once", "boom2", "boom1",
-                               "losewolves", "vicDC1", "vicXS2", "vicXS1later", "chat1", "impchat1"}));
+    // The result screen holds the rest back until the player closes it.
+    for (int step = 0; step < 30; ++step) {
+        game.frames(5);
+        if (game.shows("gameC/prepare")) game.click("gameC/prepare/gowork");
+        if (!game.shows("gameC/xsresult")) continue;
+        game.wait(1.1f, Clock::Real);
+        if (game.shows("gameC/xsresult/shibai")) {
+            game.click("gameC/xsresult/shibai");
+            continue;
+        }
+        for (const char* panel : {"shengli", "diaocha", "dcboom"}) {
+            if (game.shows(std::string("gameC/xsresult/") + panel))
+                game.click(std::string("gameC/xsresult/") + panel + "/nopay");
+        }
+        game.click("gameC/xsresult/guanbi/close");
+    }
+    Strings served;
+    const std::regex queue("^(SCbianqian|开始战斗|boom|lose|vicDC|vicXS|chat|impchat).*");
+    for (const std::string& line : Log::lines()) {
+        if (std::regex_match(line, queue)) served.push_back(line);
+    }
+    // The fight, of a party without heroes, is lost at once; the expired hunt is a note again.
+    EXPECT_EQ(served,
+              (Strings{"SCbianqian1", "开始战斗wolves", "boom2", "SCbianqian1", "boom1", "SCbianqian1",
+                       "losewolves", "losewolves", "vicDC1", "vicXS2", "vicXS1later", "chat1", "impchat1"}));
     EXPECT_EQ(game.heard(), (Strings{"0:330", "0:336"}));
     EXPECT_TRUE(playing());
 }

@@ -3,6 +3,7 @@
 #include "core/day/dayhero.h"
 #include "core/save/savecontrol.h"
 #include "family/home/Familycontrol.h"
+#include "platform/ui/text.h"
 #include "quests/events/Eventcontrol.h"
 #include "quests/party/biandui.h"
 #include "quests/party/xsresult.h"
@@ -176,7 +177,10 @@ TEST_F(Money, QuestAwardsGoToTheResultScreenAndNotesNowhere) {
     days.analysis1award(9, nullptr, {Game::hero(0), Game::hero(1)});
     days.analysisaward(9, nullptr, true);
     days.analysisaward(404, nullptr, false);
-    EXPECT_EQ(xsresult::Instance->awardlines, (Strings{"Satisfaction-4", "Satisfaction-4", "Cash+10"}));
+    Strings lines;
+    for (const platform::Object* line : xsresult::Instance->award->children())
+        lines.push_back(line->get<platform::Text>()->text);
+    EXPECT_EQ(lines, (Strings{"Satisfaction-4", "Satisfaction-4", "Cash+10"}));
     EXPECT_EQ(std::tuple(Game::hero(1)->satisfy, Game::hero(2)->satisfy, gamedata::jixu),
               std::tuple(26, 30, 220));
     EXPECT_EQ(game.heard(), Strings{});

@@ -87,6 +87,18 @@ struct Battle : testing::Test {
         }
         return codes;
     }
+    // The result screen the settlement queued, so that the hub serves the next battle.
+    void closeResult() {
+        game.waitUntil([this] { return game.shows("gameC/xsresult"); }, "the result screen");
+        game.wait(1.1f, Clock::Real);
+        if (game.shows("gameC/xsresult/shibai")) {
+            game.click("gameC/xsresult/shibai");
+        } else {
+            game.click("gameC/xsresult/shengli/nopay");
+            game.click("gameC/xsresult/guanbi/close");
+        }
+        game.frames(3);
+    }
     std::string def(size_t i) { return card(i).object().at<Text>("DEFtext").text; }
     bool shown(size_t i, const char* child) { return card(i).object().at(child).activeSelf(); }
 };
@@ -266,11 +278,11 @@ TEST_F(Battle, AKillingStrikeWinsAndTheMonsterDoesNotStrikeBack) {
     EXPECT_EQ(fight().TurnIndex, 1);
     EXPECT_EQ(game.label("gameC/FightUI/Mondes/des"), text(1049) + " 12 | " + text(1050) + " 0/30");
 
-    const int paused = Game::hud().nowpuase;
+    game.overhear(AreaCode::UI, {EventEvent::resultok, EventEvent::losevent});
     game.click("gameC/FightUI/MASK/Vic/sure");
-    EXPECT_EQ(Game::hud().nowpuase, paused - 1);
     EXPECT_FALSE(fight().object().activeSelf());
-    EXPECT_EQ(Game::logged("Eventcontrol::getBattleresult, won"), 1);
+    EXPECT_EQ(game.heard(), Strings{"0:106"});
+    closeResult();
 
     // The next battle starts afresh.
     open({fighter(Hero::kWarrior)}, 9);
@@ -449,7 +461,8 @@ TEST_F(Battle, SurvivalRollsByCharacter) {
         Random::script({static_cast<uint64_t>(roll - 1)});
         EXPECT_EQ(fight().HeroSurvivePD(card(0)), home) << character << " " << roll;
         EXPECT_EQ(contains(Game::roster().heronochat, hero), home);
-        EXPECT_EQ(contains(Game::roster().Herohvjob, hero), !home);
+        EXPECT_FALSE(contains(Game::roster().Herohvjob, hero));
+        EXPECT_EQ(contains(Game::roster().herohospital, hero), !home);
         if (home) {
             EXPECT_EQ(party->heroresult[hero], hero->name + text(19));
         }
@@ -525,13 +538,13 @@ TEST_F(Battle, DefeatOffersTownHeroesAndHiringWins) {
     Game::sendUI(UIEvent::ZhiyuanIN, Ref<Object>(&offered));
     EXPECT_EQ(fight().ZYselectedH.get(), nullptr);
     Game::sendUI(UIEvent::ZhiyuanIN, Ref<Object>(&offered));
-    const int paused = Game::hud().nowpuase;
+    game.overhear(AreaCode::UI, {EventEvent::resultok, EventEvent::losevent});
     game.click("gameC/FightUI/MASK/Loss/hire");
     EXPECT_EQ(party->herocanyu, (Heroes{member, strong}));
     EXPECT_EQ(party->huafei, 630);
-    EXPECT_EQ(Game::hud().nowpuase, paused - 1);
-    EXPECT_EQ(Game::logged("Eventcontrol::getBattleresult, won"), 1);
+    EXPECT_EQ(game.heard(), Strings{"0:106"});
     EXPECT_FALSE(fight().object().activeSelf());
+    closeResult();
 
     open({member}, 10, 999, 60);
     fight().NowMonDEF = 60;
@@ -540,7 +553,46 @@ TEST_F(Battle, DefeatOffersTownHeroesAndHiringWins) {
     EXPECT_EQ(view.childCount(), 0);
     EXPECT_EQ(game.label("gameC/FightUI/MASK/Loss/Numtext"), text(1710));
     game.click("gameC/FightUI/MASK/Loss/cancel");
-    EXPECT_EQ(Game::logged("Eventcontrol::getBattleresult, lost"), 1);
+    EXPECT_EQ(game.heard(), Strings{"0:116"});
+}
+
+// The board settles its fallen, and the settlement after it leaves them be.
+TEST_F(Battle, AFallenHeroIsSettledOnce) {
+    Heroes& town = Game::roster().heroincity;
+    const HeroPtr hurt = fighter(Hero::kWarrior, 10, 5), home = fighter(Hero::kMage, 10, 5),
+                  standing = fighter(Hero::kArcher);
+    hurt->charactor = home->charactor = 1;
+    for (const HeroPtr& h : {hurt, home, standing}) {
+        town.push_back(h);
+        Game::roster().Herohvjob.push_back(h);
+    }
+    open({hurt, home, standing}, 1, 20);
+    place(card(0), 1, 1);
+    place(card(1), 1, 3);
+    place(card(2), 4, 4);
+    fight().TurnIndex = 2;
+    fight().MonsterSkillPrepare(card(0));
+    game.overhear(AreaCode::hero, {HeroEvent::backfromtask, HeroEvent::heroleave});
+    Random::script({50, 5});  // From the last card: the mage goes home, the warrior to hospital.
+    fight().MonSkillAtk();
+    game.wait(7, Clock::Real);
+    Game::hud().pause();  // Holds the result screen back, which would show the lines and forget them.
+    fight().Autofight();
+    game.frames(3);
+
+    EXPECT_EQ(std::ranges::count(Game::roster().heronochat, home), 1);
+    EXPECT_EQ(party->heroresult[home], home->name + text(19));
+    EXPECT_TRUE(contains(Game::roster().herohospital, hurt));
+    EXPECT_FALSE(contains(town, hurt));
+    EXPECT_EQ(hurt->hospitaltime, 2);
+    EXPECT_EQ(std::ranges::count(party->heroresult[hurt], '&'), 1);  // His two lines, once.
+    EXPECT_EQ(game.heard(), (Strings{"3:223", "3:223"}));            // The mage, then the archer.
+    Game::hud().goon();
+    closeResult();
+    game.nextDay();
+    game.nextDay();
+    EXPECT_TRUE(contains(town, hurt));
+    EXPECT_EQ(game.heard(), Strings{"3:223"});  // His figure back from hospital, and nobody leaves.
 }
 
 TEST_F(Battle, TheLastFallOpensTheDefeatPanel) {

@@ -182,6 +182,7 @@ TEST_F(Timers, InvestigationsAndSpecialHuntsWarnAndThenExpire) {
         game.frames(1);
         EXPECT_EQ(game.heard(), expiry) << type;
         EXPECT_EQ(list->size(), 1u) << type;
+        Game::hud().AllautoUI = {};  // Its result screen would hold the clock still.
     }
     EXPECT_EQ(events.eventlist.at(0)->Des, "the trail went cold");
 }
@@ -224,27 +225,25 @@ TEST_F(Timers, TheDayReportPushesEveryClockOnByThirtySeconds) {
 }
 
 TEST_F(Timers, APartyIsSettledWhenItArrivesByItsKind) {
-    const std::tuple<int, const char*> cases[] = {
-        {0, "quest settlement: not built yet"},
-        {1, "the settlement of an investigation: not built yet"},
-        {2, "quest settlement: not built yet"},
-        {3, "quest settlement: not built yet"},
-        {9, nullptr},
+    // A hunt goes to the battle, an investigation to its roll.
+    const std::tuple<int, Strings> cases[] = {
+        {0, {"0:62"}}, {1, {"0:16"}}, {2, {"0:62"}}, {3, {"0:62"}}, {9, {}},
     };
+    const HeroPtr hero = heroOfLevel(2);
+    Game::roster().heroincity.push_back(hero);
+    Game::hud().intavern = true;  // Or the outcome would be served, and its screen would stop the clock.
+    game.overhear(AreaCode::UI, {UIEvent::FightStart, UIEvent::diaochaok});
     for (const auto& [type, settled] : cases) {
         const EventPtr quest = event(type);
         quest->Timeneed = 5;
         quest->hunttime = 4.9f;
-        events.eventgo = {std::make_shared<biandui>(biandui{quest})};
-        Log::reset(false);
+        Game::roster().Herohvjob = {hero};
+        events.eventgo = {std::make_shared<biandui>(biandui{quest, {hero}})};
         game.wait(0.05f, Clock::Game);
         EXPECT_EQ(events.eventgo.size(), 1u) << type;
         game.wait(0.1f, Clock::Game);
         EXPECT_TRUE(events.eventgo.empty()) << type;
-        if (settled) {
-            EXPECT_EQ(game.logged(settled), 1) << type;
-        }
-        EXPECT_EQ(game.logged("settlement"), settled ? 1 : 0) << type;
+        EXPECT_EQ(game.heard(), settled) << type;
     }
 
     // The tutorial's hunt brings its investigation letter.
@@ -252,9 +251,9 @@ TEST_F(Timers, APartyIsSettledWhenItArrivesByItsKind) {
     game.overhear(AreaCode::UI, {UIEvent::mailadd});
     const EventPtr hunt = event(0);
     hunt->Timeneed = 1;
-    events.eventgo = {std::make_shared<biandui>(biandui{hunt})};
+    events.eventgo = {std::make_shared<biandui>(biandui{hunt, {hero}})};
     game.wait(1.1f, Clock::Game);
-    EXPECT_EQ(std::pair(events.invetlist.at(0)->Id, game.heard()), std::pair(3, Strings{"0:26"}));
+    EXPECT_EQ(std::pair(events.invetlist.at(0)->Id, game.heard()), std::pair(3, Strings{"0:26", "0:62"}));
 }
 
 TEST_F(Timers, ASentPartyTakesItsEventOffItsList) {
