@@ -92,6 +92,8 @@ void panelcontrol::showExpiry(const EventPtr& e) {
     GuardEvent& E = *e;
     xsresult& xs = screen();
     daycontrol& days = *daycontrol::Instance;
+    // No party came back from it; one an investigation's settlement left here is not this screen's to pay.
+    xs.thisbd = nullptr;
     xs.open();
     if (E.Type == GuardEvent::kHunt || E.Type == GuardEvent::kStageAdvance) {
         E.thisBaojia = 0;
