@@ -12,6 +12,7 @@
 #include "platform/world/camera.h"
 #include "quests/events/Eventcontrol.h"
 #include "quests/events/GuardEvent.h"
+#include "quests/party/biandui.h"
 #include "story/runtime/factioncontrol.h"
 #include "story/runtime/npc.h"
 #include "story/runtime/storycontrol.h"
@@ -122,6 +123,31 @@ void visitorChats() {
     MsgCenter::Dispatch(AreaCode::hero, HeroEvent::npctalk, farmer);
 }
 
+// A hunt fought on the board at once by the first free heroes in town: a weak monster of level 3 that
+// takes two turns at least, or one of level 1 that fells a lone hero with its first blow.
+void battle(bool strong) {
+    const Strings* row = findRow(gamedata::eventdata, 100001);
+    if (!row) row = findRow(gamedata::eventdata, 2);  // The tutorial's, when the table holds no other.
+    if (!row) return Log::line("no hunt in the event table");
+    auto party = std::make_shared<biandui>();
+    party->thisxs = std::make_shared<GuardEvent>(*row);
+    for (const HeroPtr& hero : town()) {
+        if (count(party->herocanyu) == (strong ? 1 : 3)) break;
+        if (contains(Herocontrol::Instance->Herohvjob, hero)) continue;
+        party->herocanyu.push_back(hero);
+        Herocontrol::Instance->Herohvjob.push_back(hero);
+    }
+    if (party->herocanyu.empty()) return Log::line("this cheat needs a free hero in town");
+    GuardEvent& monster = *party->thisxs;
+    int strength = 0;
+    for (const HeroPtr& hero : party->herocanyu)
+        strength += hero->ATK + (hero->Weapon ? hero->Weapon->ATK : 0);
+    monster.Monlvl = strong ? 1 : 3;
+    monster.atk = strong ? 9999 : 3;
+    monster.def = strong ? 500 : strength * 5;
+    MsgCenter::Dispatch(AreaCode::UI, UIEvent::FightStart, party);
+}
+
 void figureDepth() {
     const Object* figure = Heroinstl::Instance->object().child(0);
     const Camera* camera = Camera::main();
@@ -147,6 +173,8 @@ const std::pair<const char*, void (*)()> kCheats[] = {
     {"scCItyevent", cargoEvent},
     {"showresolutionposition", figureDepth},
     {"npcchat", visitorChats},
+    {"battle", [] { battle(false); }},
+    {"battlelost", [] { battle(true); }},
 };
 
 }  // namespace

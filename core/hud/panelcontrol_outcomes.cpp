@@ -1,6 +1,6 @@
 #include "core/hud/panelcontrol.h"
 #include "family/fishing/goingfishing.h"
-#include "quests/events/Eventcontrol.h"
+#include "quests/battle/FightUI.h"
 #include "quests/events/GuardEvent.h"
 #include "quests/events/themail.h"
 #include "quests/party/biandui.h"
@@ -29,11 +29,11 @@ void visitorTalks(panelcontrol& hub, Queue, const Outcome& outcome) {
     speaker && speaker->ready2talk ? speaker->chatchuli() : hub.goon();
 }
 
-// Until the battle board is built, every battle is fought automatically.
-void autoBattle(panelcontrol& hub, Queue, const Outcome& outcome) {
-    hub.goon();
+void fight(panelcontrol& hub, Queue, const Outcome& outcome) {
     const auto* party = std::get_if<PartyPtr>(&outcome);
-    if (party && *party) Eventcontrol::Instance->Autofight(*party);
+    if (!party || !*party || !FightUI::Instance) return hub.goon();
+    MsgCenter::Dispatch(AreaCode::UI, UIEvent::blurbg, true);
+    FightUI::Instance->BtChushiHua(*party);
 }
 
 // One of the result screen's forms (panelcontrol_results.cpp).
@@ -58,7 +58,7 @@ struct QueueRow {
 };
 constexpr QueueRow kQueueRows[panelcontrol::kQueues] = {
     {"SCbianqian", newNote},
-    {"Battle", autoBattle},
+    {"Battle", fight},
     {"boom", result<EventPtr, &panelcontrol::showExpiry>},
     {"lose", result<PartyPtr, &panelcontrol::showLoss>},
     {"vicDC", result<PartyPtr, &panelcontrol::showInvestigation>},

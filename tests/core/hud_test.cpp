@@ -77,10 +77,10 @@ TEST_F(Hud, OutcomesAreServedByPriorityAndThenInOrderOfArrival) {
     for (const std::string& line : Log::lines()) {
         if (std::regex_match(line, queue)) served.push_back(line);
     }
-    // The fight, against a monster with nothing left to lose, is won; the expired hunt is a note again.
+    // The fight, of a party without heroes, is lost at once; the expired hunt is a note again.
     EXPECT_EQ(served,
               (Strings{"SCbianqian1", "开始战斗wolves", "boom2", "SCbianqian1", "boom1", "SCbianqian1",
-                       "losewolves", "vicDC1", "vicXS3", "vicXS2later", "vicXS1", "chat1", "impchat1"}));
+                       "losewolves", "losewolves", "vicDC1", "vicXS2", "vicXS1later", "chat1", "impchat1"}));
     EXPECT_EQ(game.heard(), (Strings{"0:330", "0:336"}));
     EXPECT_TRUE(playing());
 }

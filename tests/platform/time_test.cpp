@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/base/random.h"
+#include "platform/ui/effect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tweens.h"
 #include "tests/support/driver.h"
@@ -218,6 +219,32 @@ TEST_F(Timing, ALoopingChainStartsEachRoundAfreshAndItsStepsCanBeKilled) {
     game.frames(120);
     EXPECT_NEAR(object.position.x, 5, 0.01);
     EXPECT_EQ(object.scale.x, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EffectStandIn, PlaysOnceEachTimeItIsShownOnTheChosenClock) {
+    Driver game;
+    Object& flash = game.root().createChild("flash");
+    Effect& effect = flash.add<Effect>();
+    effect.seconds = 0.5f;
+    effect.unscaled = true;
+    Time::get().scale = 0;  // As while a battle holds play.
+    game.frames(29);
+    EXPECT_LT(effect.normalizedTime(), 1);
+    game.frames(1);
+    EXPECT_GE(effect.normalizedTime(), 1);
+
+    flash.setActive(false);
+    game.frames();
+    flash.setActive(true);
+    game.frames();
+    EXPECT_LT(effect.normalizedTime(), 0.1f);
+    effect.unscaled = false;
+    game.frames(60);
+    EXPECT_LT(effect.normalizedTime(), 0.1f);
 }
 
 }  // namespace
