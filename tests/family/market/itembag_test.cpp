@@ -105,6 +105,14 @@ TEST_F(Bag, UsingKeepsWhatWasPaidAndTheLastUnitTakesTheEntry) {
     EXPECT_EQ(notices(), Strings{notice(1414)});
 }
 
+TEST_F(Bag, AFreeUnitCountsAtTodaysPrice) {
+    family.itemlatprice[101] = {45, 40, 30};
+    family.getitem(101);
+    family.getitem(101);
+    EXPECT_EQ(family.allplayeritem[101], (std::array{2, 90}));
+    EXPECT_TRUE(notices().empty());
+}
+
 TEST_F(Bag, BuyingIsRefusedWithoutTheMoneyAndStopsThere) {
     family.itemlatprice[101] = {30, 30, 30};
     struct Case {
