@@ -3,6 +3,7 @@
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
 #include "family/home/Familycontrol.h"
+#include "family/home/familyui.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipcontrol.h"
 #include "platform/base/random.h"
@@ -175,6 +176,8 @@ const std::pair<const char*, void (*)()> kCheats[] = {
     {"npcchat", visitorChats},
     {"battle", [] { battle(false); }},
     {"battlelost", [] { battle(true); }},
+    // Until the cave maze leads there.
+    {"foundBM", [] { familyui::Instance->foundBM = true; }},
 };
 
 }  // namespace

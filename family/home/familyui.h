@@ -28,6 +28,7 @@ public:
 
     bool showedheishi = false;  // The market's prices have drifted on this visit home.
     bool foundBM = false;       // The black market has been found.
+    platform::Ref<platform::Object> changjing, BM_view, Itemminder;
     int founddoor = 0;
     std::vector<std::vector<int>> Juedoushi;  // The arena's duelists.
 
@@ -46,6 +47,24 @@ public:
     platform::Sequence closeandsave();
     void closetansuo();
     void opentansuo();
+
+    // The black market (familyui_market.cpp).
+    void showblackmarket();
+    // The outing menu's way to the market: closed by decree, and it costs energy.
+    void gotomarket();
+    void SConeitem(const Strings& des);
+    static std::string GetItemdes(const Strings& des, int id);
+    static std::string GetItemdes0(const Strings& des, int id);
+    static std::string GetItemdes1(const Strings& des, int id);
+    static std::string GetItemdes2(const Strings& des, int id, float chengben);
+    // Text 1197 and yesterday's price: the line of an item not held.
+    static std::string priceline(int id);
+    void UpdateMoney();
+    void guanbiBM();
+    void GuanbiMinder();
+    // The market row of an item; the first row when none has its id.
+    static int getitemname(int getid);
+    static std::string itemname(int id);
 
     // The note dialog.
     void opennote(const Strings& note);

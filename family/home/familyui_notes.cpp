@@ -267,14 +267,19 @@ void familyui::opentansuo() {
     tansuo->setActive(true);
     Object* entries = tansuo->find("buttonlist");
     if (!entries) return;
+    // Once the market is found, the way there gives way to the market and the treasure hunt.
+    for (const auto& [entry, shown] :
+         {std::pair("Heishi", foundBM), {"xunbao", foundBM}, {"Tansuo", !foundBM}})
+        if (Object* place = entries->find(entry)) place->setActive(shown);
     Object* food = entries->find("Lianghang");
     fnote* card = food ? food->get<fnote>() : nullptr;
     // Once a run: the card keeps its row, and its button its action, from the first opening on.
     if (!card || !card->thisFstory.empty()) return;
     card->changeCLK(2, "%shuliang", std::to_string(10 * Familycontrol::Instance->fanum));
+    if (Object* bg = entries->find("Heishi/bg"))
+        if (Button* market = bg->get<Button>()) market->onClick.add([this] { gotomarket(); });
     for (const auto& [entry, outing] : {std::pair("Baoting", "the news kiosk"),
                                         {"Tansuo", "the cave maze"},
-                                        {"Heishi", "the black market"},
                                         {"Duchang", "the casino"},
                                         {"DCXinshi", "the sewer"},
                                         {"xunbao", "the treasure hunt"}}) {
@@ -285,4 +290,12 @@ void familyui::opentansuo() {
                 notice(9700);
             });
     }
+}
+
+void familyui::gotomarket() {
+    if (daycontrol::Instance->nowZhengling == 106) return notice(1062);
+    if (!SubJingli(-10)) return notice(1071);
+    closetansuo();
+    GuanbiMinder();
+    showblackmarket();
 }
