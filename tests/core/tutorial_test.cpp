@@ -197,7 +197,8 @@ TEST_F(Tutorial, WithNothingToPointAtTheStepCanStillBeClosed) {
     EXPECT_EQ(hud.nowpuase, 0);
 }
 
-// The first launch's tutorial run, in both languages, as far as the day's hunt and its investigation.
+// The first launch's tutorial run, in both languages, through the day's hunt and its battle to the
+// investigation.
 TEST(TutorialScript, TheFirstLaunchTeachesTheHuntStepByStep) {
     for (const int language : {1, 2}) {
         SCOPED_TRACE(language);
@@ -219,10 +220,10 @@ TEST(TutorialScript, TheFirstLaunchTeachesTheHuntStepByStep) {
         }
         std::filesystem::current_path(here);
         std::string titles;
-        for (int id : {1109, 1113, 1108, 1115, 1111, 1110}) titles += text(id) + "\n";
+        for (int id : {1109, 1113, 1108, 1115, 1111, 1717, 1718, 1110}) titles += text(id) + "\n";
         EXPECT_EQ(said, titles);
         for (const char* shot : {"tutorial_mail", "tutorial_hunt_note", "tutorial_roster_button",
-                                 "tutorial_bounty_button", "tutorial_investigation_note"})
+                                 "tutorial_bounty_button", "tutorial_battle", "tutorial_investigation_note"})
             EXPECT_GT(std::filesystem::file_size(shots.path() / (std::string(shot) + ".png")), 20000u);
     }
 }

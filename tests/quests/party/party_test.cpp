@@ -162,7 +162,7 @@ TEST_F(Panel, TheImpsForecastShowsTheFightLineByLineForADriedFish) {
     game.frames();
     EXPECT_EQ(game.heard(), Strings{"0:21=" + gamedata::getuitext(1414)});
     EXPECT_TRUE(e->fightdes.empty());
-    EXPECT_TRUE(game.find("gameC/biandui/fightview").children().empty());
+    EXPECT_TRUE(game.find("gameC/biandui/yansuan/fightscroll/fightview").children().empty());
 }
 
 TEST_F(Panel, OpensOnlyOverTheRunningGameWithTheBlurAndOnePause) {

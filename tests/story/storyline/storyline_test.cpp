@@ -194,8 +194,12 @@ TEST(StoryLineScript, AfterAnEndingTheNextRunsStoryLineShowsIt) {
     game.startRun();
     Game::quietEvents();
     storycontrol::Instance->endStatement(5, "31");
-    game.waitUntilActive("gameC/end/textview/backmain", 5);
-    game.click("gameC/end/textview/backmain");
+    // A main-line ending plays its film, then the award leads back to the menu.
+    game.waitUntilActive("gameC/end/textview/nextstep", 10);
+    game.wait(6.5f, Clock::Real);
+    game.click("gameC/end/textview/nextstep");
+    game.waitUntilActive("gameC/end/Butterfly/threebtn/backmain", 15);
+    game.click("gameC/end/Butterfly/threebtn/backmain");
     game.waitUntilActive("mainC/btnview/startnewgame0", 5);
     game.click("mainC/btnview/startnewgame0");
     game.waitUntilActive("gameC/setting", 10);
