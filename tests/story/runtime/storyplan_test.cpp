@@ -314,7 +314,7 @@ TEST(StoryPlan, TheDayStart) {
     for (const storygameobject* kept : s.running()) left.push_back(kept->object().name);
     EXPECT_EQ(left, (Strings{"1002", "1003", "1004"}));
     EXPECT_EQ(s.running()[2]->lastbindday, 2);
-    EXPECT_EQ(s.clouds->colors["_Color"], (Color{1, 0, 0, 1}));
+    EXPECT_EQ(s.clouds->colors["_Color"], kWhite);
     EXPECT_EQ(s.clouds->colors["_EmissionColor"], kWhite);
     EXPECT_EQ(s.moutain->colors["_EmissionColor"], kWhite);
     // Day 2's one-off story.
