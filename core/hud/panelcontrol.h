@@ -34,7 +34,7 @@ public:
     platform::OrderedMap<EventPtr, float> PriceCD;
     platform::Ref<platform::Object> heroneedname;
     platform::Ref<platform::InputField> nameinput;
-    bool dayover = false;  // The day-over button has been offered today.
+    bool dayover = false;        // The day-over button has been offered today.
     platform::Ref<platform::Toggle> timechange;
     int tutorialstep = 1;
     bool showedzudui = false;

@@ -19,15 +19,22 @@ REGISTER_BEHAVIOUR(storycontrol);
 
 void storycontrol::onCreate() {
     Instance = this;
-    Bind({UIEvent::startnewturn});
+    Bind({UIEvent::newdayrdy, UIEvent::startnewturn});
+    storybiaoji();
+}
+
+void storycontrol::fields(Fields& f) {
+    f("clouds", clouds);
+    f("moutain", moutain);
 }
 
 void storycontrol::Execute(int eventCode, const Message& /*message*/) {
+    if (eventCode == UIEvent::newdayrdy) return startDay();
+    if (eventCode != UIEvent::startnewturn) return;
     // The last run's main story is over, and this run may draw another: its progress must not carry over.
-    if (eventCode == UIEvent::startnewturn) {
-        mainSlastjindu.clear();
-        SaveStore::remove("Mainstoryjindu");
-    }
+    mainSlastjindu.clear();
+    SaveStore::remove("Mainstoryjindu");
+    planRun();
 }
 
 namespace {
@@ -40,13 +47,13 @@ constexpr std::pair<int, const char*> kAchievements[] = {{0, "money_1"},      {1
 }  // namespace
 
 void storycontrol::onStart() {
-    SaveStore::loadIfPresent("metastory", metastory, savebounds::kId);
+    if (!loadMetastory()) return;
     savecontrol& keeper = *savecontrol::Instance;
-    if (keeper.spicalend.empty()) SaveStore::loadIfPresent("spicalend", keeper.spicalend, savebounds::kId);
     // Not saved here: the wealth record itself is what keeps it.
     if (SaveStore::has("maxmoney") && !contains(keeper.spicalend, 0)) keeper.spicalend.push_back(0);
     for (const auto& [record, name] : kAchievements)
         if (contains(keeper.spicalend, record)) savecontrol::uploadAc(name);
+    keeper.isAllMcomplete();
 }
 
 void storycontrol::endchuli(int neirongid) {
@@ -103,15 +110,6 @@ void storycontrol::ActiveStory() {
     if (pending.empty()) return;
     pending.erase(pending.begin() + (&pending == &newst ? 0 : Random::range(0, count(pending))));
     unbuilt("the story release");
-}
-
-void storycontrol::idstorypro(const std::string& id, int day) {
-    const Strings* row = findRow(gamedata::storypool, id);
-    const Strings* first = row ? findRow(gamedata::storyAll, cell(*row, 2)) : nullptr;
-    if (!first) return;
-    const Strings& keys = gamedata::storyAll[1];
-    const int delay = parseInt(cell(*first, std::ranges::find(keys, "daydelay") - keys.begin())).value_or(0);
-    daystory[day + delay].push_back(std::make_shared<story>(*row));
 }
 
 std::vector<storygameobject*> storycontrol::running() const {

@@ -104,7 +104,12 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
           // A bag and prices that a later sum or a division by the base price could not take.
           edited("/allplayeritem/0/1/0", -1), edited("/allplayeritem/0/1/1", 2147483647),
           edited("/itemlatprice/0/1/0", -5), edited("/itemlatprice/0/1/2", 0),
-          edited("/itemlatprice/0/0", "1")}) {
+          edited("/itemlatprice/0/0", "1"),
+          // The story plan and the cast, each a way in which a hand-edited run goes wrong.
+          edited("/daystory/0/0", 2147483647), edited("/daystory/0/1/0/id", "two"),
+          edited("/daystory/0/1/0", nullptr), edited("/daystory/0/1/0/noewstatement", 2050),
+          edited("/thisTmainstory", 2), edited("/allfaction/0/1/favor", "fond"),
+          edited("/allfaction/0/1/figures/0/1", nullptr)}) {
         user.write(savecontrol::kRunFile, broken);
         std::filesystem::remove(user / "myFile.es3.bak");
         const auto kept = user / ("myFile.es3.unreadable-" + std::to_string(++number));

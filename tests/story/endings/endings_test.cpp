@@ -153,6 +153,8 @@ TEST(Endings, TheWealthRecordCountsAsASpecialEndingWithoutBeingSaved) {
     Game game;
     SaveStore::save("spicalend", std::vector<int>{2});
     SaveStore::save("maxmoney", 12000);
+    // A first launch, with no story progress yet, has no records to go on.
+    SaveStore::save("metastory", std::map<int, std::string>{{1, "0"}});
     savecontrol::Instance->spicalend.clear();
     Scene::get().open(1);
     game.frames(1);
@@ -160,6 +162,21 @@ TEST(Endings, TheWealthRecordCountsAsASpecialEndingWithoutBeingSaved) {
     std::vector<int> saved;
     SaveStore::loadIfPresent("spicalend", saved, savebounds::kId);
     EXPECT_EQ(saved, std::vector<int>{2});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Endings, ASecondEndingInARunShowsItsPanelButStartsNoSecondAward) {
+    Game game;
+    game.startRun();
+    Game::quietEvents();
+    for (int ending : {1, 2}) {
+        Game::sendUI(UIEvent::endok, ending);
+        EXPECT_EQ(game.label("gameC/end/textview/title"), cell(*findRow(gamedata::end, ending), 1));
+    }
+    EXPECT_EQ(Game::logged("the ending's settlement view: not built yet"), 1);
 }
 
 }  // namespace
