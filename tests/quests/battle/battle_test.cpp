@@ -623,6 +623,12 @@ TEST(BattleScripts, AWinAndADefeatWithASupportHeroHired) {
             runExecutable(user, "--cheats --seed 1 --data '" + data.path().string() + "' --script '" +
                                     EMBERFOLD_SOURCE_DIR "/tests/scripts/" + script + "'");
         EXPECT_EQ(result.status, 0) << script << result.output;
+        // The heroes' strength is drawn with the run, so the won battle prints its defence as it falls.
+        if (script == std::string("battle_won.txt")) {
+            const size_t first = result.output.find("防御 "), last = result.output.find("防御 0/");
+            EXPECT_TRUE(first != std::string::npos && last != std::string::npos && first < last)
+                << result.output;
+        }
         for (const char* fault : {"has no ", "missing resource", ".json", "markup", "glyph"})
             EXPECT_EQ(result.output.find(fault), std::string::npos) << script << result.output;
     }

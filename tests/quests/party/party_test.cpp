@@ -312,8 +312,11 @@ TEST(PartyScript, AnAgreedHeroIsChosenAndSentAndTheCardTravels) {
     EXPECT_GT(party->huafei, 0);
     EXPECT_NE(said.find(std::to_string(party->huafei) + gamedata::getuitext(12)), std::string::npos) << said;
     EXPECT_NE(said.find(gamedata::getuitext(28)), std::string::npos) << said;
-    // Asked at once, the re-price waits the ten seconds out.
-    EXPECT_NE(said.find(replaced(gamedata::getuitext(1442), "%shuliang", 10)), std::string::npos) << said;
+    // Asked as the panel opens, the re-price waits out what is left of the ten seconds.
+    const auto waits = [&](int seconds) {
+        return said.find(replaced(gamedata::getuitext(1442), "%shuliang", seconds)) != std::string::npos;
+    };
+    EXPECT_TRUE(waits(10) || waits(9)) << said;
     EXPECT_FALSE(game.find("gameC/biandui").activeSelf());
     EXPECT_EQ(Game::hud().nowpuase, 0);
 }

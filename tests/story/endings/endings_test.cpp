@@ -168,7 +168,8 @@ TEST(Endings, TheWealthRecordCountsAsASpecialEndingWithoutBeingSaved) {
 
 namespace {
 
-TEST(Endings, ASecondEndingInARunShowsItsPanelButStartsNoSecondAward) {
+// That it starts no second award is the award's own test.
+TEST(Endings, ASecondEndingInARunShowsItsPanel) {
     Game game;
     game.startRun();
     Game::quietEvents();
@@ -176,7 +177,6 @@ TEST(Endings, ASecondEndingInARunShowsItsPanelButStartsNoSecondAward) {
         Game::sendUI(UIEvent::endok, ending);
         EXPECT_EQ(game.label("gameC/end/textview/title"), cell(*findRow(gamedata::end, ending), 1));
     }
-    EXPECT_EQ(Game::logged("the ending's settlement view: not built yet"), 1);
 }
 
 }  // namespace
