@@ -40,6 +40,9 @@ void familyui::fields(Fields& f) {
     f("noteclose", noteclose);
     f("exit", exit);
     f("tansuo", tansuo);
+    f("changjing", changjing);
+    f("baoting", baoting);
+    f("TansuoText", TansuoText);
 }
 
 void familyui::onCreate() {

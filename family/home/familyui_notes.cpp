@@ -261,28 +261,3 @@ void familyui::closeandshanchu() {
 }
 
 void familyui::closeonly() { closeDialog(); }
-
-void familyui::opentansuo() {
-    if (!tansuo) return;
-    tansuo->setActive(true);
-    Object* entries = tansuo->find("buttonlist");
-    if (!entries) return;
-    Object* food = entries->find("Lianghang");
-    fnote* card = food ? food->get<fnote>() : nullptr;
-    // Once a run: the card keeps its row, and its button its action, from the first opening on.
-    if (!card || !card->thisFstory.empty()) return;
-    card->changeCLK(2, "%shuliang", std::to_string(10 * Familycontrol::Instance->fanum));
-    for (const auto& [entry, outing] : {std::pair("Baoting", "the news kiosk"),
-                                        {"Tansuo", "the cave maze"},
-                                        {"Heishi", "the black market"},
-                                        {"Duchang", "the casino"},
-                                        {"DCXinshi", "the sewer"},
-                                        {"xunbao", "the treasure hunt"}}) {
-        Object* bg = entries->find(std::string(entry) + "/bg");
-        if (Button* button = bg ? bg->get<Button>() : nullptr)
-            button->onClick.add([name = std::string(outing)] {
-                unbuilt(name);
-                notice(9700);
-            });
-    }
-}
