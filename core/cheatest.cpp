@@ -3,6 +3,7 @@
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
 #include "family/home/Familycontrol.h"
+#include "family/home/familyui.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipcontrol.h"
 #include "platform/base/random.h"
@@ -147,6 +148,8 @@ const std::pair<const char*, void (*)()> kCheats[] = {
     {"scCItyevent", cargoEvent},
     {"showresolutionposition", figureDepth},
     {"npcchat", visitorChats},
+    // Until the cave maze leads there.
+    {"foundBM", [] { familyui::Instance->foundBM = true; }},
 };
 
 }  // namespace

@@ -20,14 +20,6 @@ constexpr std::array kDecreeDays{5, 9, 10, 12, 13};
 
 void announce(int noteId) { themail::Instance->showtip({Strings{"note", std::to_string(noteId)}}); }
 
-void priceNewMarketItems() {
-    auto& prices = Familycontrol::Instance->itemlatprice;
-    for (const Strings& row : dataRows(gamedata::blackmarket)) {
-        const auto id = parseInt(row[0]), price = parseInt(cell(row, 3));
-        if (id && price && !prices.contains(*id)) prices[*id].fill(*price);
-    }
-}
-
 }  // namespace
 
 void daycontrol::daystart() {
@@ -58,7 +50,7 @@ void daycontrol::daystart() {
 
     for (int area : {AreaCode::Event, AreaCode::UI, AreaCode::story, AreaCode::hero})
         Dispatch(area, UIEvent::newdayrdy);
-    priceNewMarketItems();
+    Familycontrol::Instance->seedPrices();
     skymastercontrol::instance->daybegin();
 }
 

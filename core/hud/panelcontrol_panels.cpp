@@ -4,11 +4,11 @@
 #include "core/day/dayhero.h"
 #include "core/day/dayresult.h"
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "core/hud/postcontrol.h"
 #include "core/save/savecontrol.h"
 #include "family/home/Familycontrol.h"
+#include "family/home/familyui.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/screens/hero_detail.h"
 #include "platform/scene/scene.h"
@@ -21,6 +21,7 @@
 #include "quests/events/GuardEvent.h"
 #include "quests/events/themail.h"
 #include "quests/party/partypanel.h"
+#include "story/endings/endButterfly.h"
 #include "story/runtime/storycontrol.h"
 #include "tavern/talk/chatqipao.h"
 
@@ -69,11 +70,14 @@ void panelcontrol::showEnding(int n) {
     if (!row) Log::line("no ending row for " + std::to_string(n));
     title.text = row ? cell(*row, 1) : "";
     content.text = row ? cell(*row, 2) : "";
-    unbuilt("the ending's settlement view");
-    // Until that view is built, its way back to the menu stands in for its buttons.
-    auto& back = panel.at<Button>("textview/backmain").onClick;
-    back.clear();
-    back.add([] { savecontrol::backmain(); });
+    endButterfly& award = panel.require<endButterfly>();
+    const bool mainLine = std::ranges::any_of(storycontrol::storyend,
+                                              [n](const auto& main) { return contains(main.second, n); });
+    // Without its row too, so that the panel still offers a way on.
+    if (mainLine)
+        award.Showbtf_zhuxian(n);
+    else
+        award.showbtf_normal();
 }
 
 void panelcontrol::daystart() {
@@ -122,15 +126,40 @@ void panelcontrol::Eventchuli(const EventPtr& eevent) {
     themail::Instance->showtip({Strings{"event", std::to_string(event.Id)}});
 }
 
-void panelcontrol::giveItems(const HeroPtr&) {
+void panelcontrol::giveItems(const HeroPtr& hero) {
     if (Object* detail = object().find("hero_detail"); detail && detail->activeSelf())
         detail->require<hero_detail>().closethis();
     Object& chooser = object().at("itemstore/chooseitem");
     chooser.setActive(true);
-    chooser.at("Image/view").destroyChildren();
-    // Which items suit which heroes is the item bag's to say; until then none is offered.
-    unbuilt("the gift maps of the item bag");
-    chooser.at("des").setActive(true);
+    Object& view = chooser.at("Image/view");
+    // Hidden at once: they go only at the end of the frame, and a second click must not give twice.
+    for (Object* old : view.children()) {
+        old->setActive(false);
+        old->destroy();
+    }
+    Familycontrol& family = *Familycontrol::Instance;
+    const auto suits = [&family, &hero](int id) {
+        const auto listed = [id](const std::map<int, std::vector<int>>& gifts, int key) {
+            const auto found = gifts.find(key);
+            return found != gifts.end() && contains(found->second, id);
+        };
+        return listed(family.hero_Xingeitem, hero->charactor) ||
+               listed(family.hero_zhiyeitem, hero->occupation);
+    };
+    bool offered = false;
+    for (const auto& [id, held] : family.allplayeritem) {
+        if (!suits(id)) continue;
+        Object* entry = instantiate("ui/Hero_Item", view);
+        if (!entry) continue;
+        offered = true;
+        entry->name = "item" + std::to_string(id);
+        const Strings row = itemRow(id);
+        entry->require<Text>().text =
+            cell(row, 1) + " " + gamedata::getuitext(1199) + std::to_string(held[0]);
+        entry->at<Text>("tips/des").text = cell(row, 2);
+        entry->at<Button>("give").onClick.add([hero, id] { Familycontrol::Instance->useHitem(hero, id); });
+    }
+    chooser.at("des").setActive(!offered);
 }
 
 void panelcontrol::closeitemchoose() { object().at("itemstore/chooseitem").setActive(false); }
@@ -163,11 +192,10 @@ void panelcontrol::Closeitemstore() {
     object().at("itemstore/showitem").setActive(false);
 }
 
-// The item's row of the black market, as the home will name it.
+// The item's row of the black market, as the home names it.
 Strings panelcontrol::itemRow(int id) {
-    unbuilt("the item bag's names");
-    const Strings* row = findRow(gamedata::blackmarket, id);
-    return row ? *row : Strings{};
+    const size_t row = static_cast<size_t>(familyui::getitemname(id));
+    return row < gamedata::blackmarket.size() ? gamedata::blackmarket[row] : Strings{};
 }
 
 void panelcontrol::opendetailclosebiandui(const HeroPtr& thishero, partypanel& bbd) {

@@ -92,6 +92,21 @@ RunKey runningStories(Object& parent) {
             }};
 }
 
+// Prices are measured against their base, so a base below 1 is refused with the file.
+RunKey itemPrices(platform::OrderedMap<int, std::array<int, 3>>& prices) {
+    RunKey key = extra("itemlatprice", prices, kCount);
+    const auto based = [](SaveFile& file) {
+        platform::OrderedMap<int, std::array<int, 3>> scratch;
+        if (!file.load("itemlatprice", scratch, kCount)) return false;
+        if (std::ranges::all_of(scratch, [](const auto& price) { return price.second[2] > 0; })) return true;
+        file.setAside("itemlatprice: a base price below 1");
+        return false;
+    };
+    key.tryOut = based;
+    key.load = [based, load = key.load](SaveFile& file) { return based(file) && load(file); };
+    return key;
+}
+
 }  // namespace
 
 std::vector<RunKey> runKeys() {
@@ -144,8 +159,8 @@ std::vector<RunKey> runKeys() {
         extra("Juedoushi", home.Juedoushi, kPlain),
         extra("ispianguo", family.ispianguo),
         extra("JDnum", family.JDnum, kPlain),
-        extra("allplayeritem", family.allplayeritem, kPlain),
-        extra("itemlatprice", family.itemlatprice, kPlain),
+        extra("allplayeritem", family.allplayeritem, kCount),
+        itemPrices(family.itemlatprice),
 
         extra("isEquipSc", tavern.isEquipSc),
         extra("JiuPrice", tavern.JiuPrice, kPlain),

@@ -24,6 +24,13 @@ public:
     platform::OrderedMap<int, std::array<int, 3>> itemlatprice;   // {today, yesterday, base}.
     // Cities whose goods get dearer, and cheaper, at the next pricing.
     std::vector<int> Goodpriceup, Goodpricedown;
+    // The gifts a hero takes, by occupation and by character.
+    const std::map<int, std::vector<int>> hero_zhiyeitem{{0, {33, 36}}, {1, {32, 35}}, {2, {31, 34}}};
+    const std::map<int, std::vector<int>> hero_Xingeitem{{1, {37, 40}}, {2, {39, 42}}, {3, {38, 41}}};
+
+    // Item bands.
+    static constexpr int kLastGoods = 99, kLastMarketItem = 1000, kDriedFish = 9999;
+    static constexpr int kTopPrice = 10'000'000;  // As far as a saved price may go.
 
     void Execute(int eventCode, const Message& message) override;
 
@@ -46,6 +53,21 @@ public:
     size_t column(const std::string& name, size_t fallback) const;
 
     static std::string getGoodsname(const std::vector<int>& goods);
+
+    // The item bag (Familycontrol_items.cpp).
+    bool useitem(int id);
+    bool BuyItem(int id);
+    void Buy10item(int id);
+    void getitem(int id);
+    void useHitem(const HeroPtr& a, int id);
+    // Sells one unit at today's price; false when none is held.
+    bool sellItem(int id);
+    bool holds(int id) const { return allplayeritem.contains(id); }
+    int todayPrice(int id) const;
+    // Gives every market row without a price its table price.
+    void seedPrices();
+    // The prices' move of one visit to the market; returns its tips.
+    std::string driftPrices();
     static int band(int need) { return need / 30; }
 
 private:

@@ -43,6 +43,8 @@ void familyui::fields(Fields& f) {
     f("changjing", changjing);
     f("baoting", baoting);
     f("TansuoText", TansuoText);
+    f("BM_view", BM_view);
+    f("Itemminder", Itemminder);
 }
 
 void familyui::onCreate() {
@@ -59,6 +61,10 @@ void familyui::onStart() {
         if (auto* button = exit->get<Button>()) button->onClick.add([this] { endtheday(); });
     if (Object* close = tansuo ? tansuo->find("close") : nullptr)
         if (auto* button = close->get<Button>()) button->onClick.add([this] { closetansuo(); });
+    if (Object* close = changjing ? changjing->find("view/items/close") : nullptr)
+        if (auto* button = close->get<Button>()) button->onClick.add([this] { guanbiBM(); });
+    if (Object* close = Itemminder ? Itemminder->find("close") : nullptr)
+        if (auto* button = close->get<Button>()) button->onClick.add([this] { GuanbiMinder(); });
     if (Object* close = notechuli ? notechuli->find("closeonly") : nullptr)
         if (auto* button = close->get<Button>()) button->onClick.add([this] { closeonly(); });
 }

@@ -30,8 +30,9 @@ public:
     // Key 1: the dialogue row that opens the sewer, for this evening only.
     std::map<int, Strings> New_tansuo;
 
-    bool showedheishi = false;                // The market's prices have drifted on this visit home.
-    bool foundBM = false;                     // The black market has been found.
+    bool showedheishi = false;  // The market's prices have drifted on this visit home.
+    bool foundBM = false;       // The black market has been found.
+    platform::Ref<platform::Object> changjing, BM_view, Itemminder;
     int founddoor = 0;                        // The golden door's stage, 0 to 6.
     std::vector<std::vector<int>> Juedoushi;  // The arena's duelists.
 
@@ -51,6 +52,24 @@ public:
     void closetansuo();
     void opentansuo();
 
+    // The black market (familyui_market.cpp).
+    void showblackmarket();
+    // The outing menu's way to the market: closed by decree, and it costs energy.
+    void gotomarket();
+    void SConeitem(const Strings& des);
+    static std::string GetItemdes(const Strings& des, int id);
+    static std::string GetItemdes0(const Strings& des, int id);
+    static std::string GetItemdes1(const Strings& des, int id);
+    static std::string GetItemdes2(const Strings& des, int id, float chengben);
+    // Text 1197 and yesterday's price: the line of an item not held.
+    static std::string priceline(int id);
+    void UpdateMoney();
+    void guanbiBM();
+    void GuanbiMinder();
+    // The market row of an item; the first row when none has its id.
+    static int getitemname(int getid);
+    static std::string itemname(int id);
+
     // The note dialog.
     void opennote(const Strings& note);
     void type5btnsc(int num, const Strings& thisEvent, const MemberPtr& theMB);
@@ -68,7 +87,7 @@ public:
 
     // The outings.
     using Action = std::function<void()>;
-    platform::Ref<platform::Object> changjing, baoting;
+    platform::Ref<platform::Object> baoting;
     platform::Ref<platform::Text> TansuoText;
     std::vector<int> Tsbuzhou, Fake1Turn, xunbaoTurn;
     int daywin = 0;  // Net dice winnings since the outing menu opened.

@@ -98,7 +98,8 @@ void familyui::showEnviron(int type) {
             TSnormalshow(text(1267), 1, {button(1265, 0), button(1266, 1)});
             return;
         case 1:
-            return unbuilt("the black market");
+            GuanbiMinder();
+            return showblackmarket();
         case 2:
             return unbuilt("the casino's visit");
         case 3:
@@ -314,8 +315,10 @@ void familyui::TSEVENT_beipian_nextFight() { TSnormalshow(text(1395), 1, {button
 void familyui::TS_blackmarket() {
     foundBM = true;
     clearTSbtns();
-    unbuilt("the black market");
+    showblackmarket();
 }
+
+void familyui::gotomarket() { showEnviron(1); }
 
 void familyui::fakeTurn1(int type) {
     clearTSbtns();

@@ -1,7 +1,6 @@
 // The treasure hunt of the home's outings, and the golden door's chain of scenes.
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "family/home/Familycontrol.h"
 #include "family/home/familyui.h"
 #include "platform/base/log.h"
@@ -85,7 +84,7 @@ void familyui::Xunbao(int type) {
         const size_t row = std::min<size_t>(static_cast<size_t>(Random::inclusive(2, 33)), market.size() - 1);
         const std::optional<int> id = market.size() > 2 ? parseInt(cell(market[row], 0)) : std::nullopt;
         if (id) {
-            unbuilt("Familycontrol::getitem(" + std::to_string(*id) + ")");
+            Familycontrol::Instance->getitem(*id);
             addText(text(1434) + cell(market[row], 1));
         } else {
             Log::line("the market's table has no item to dig up");

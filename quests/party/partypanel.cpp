@@ -6,6 +6,7 @@
 #include "core/ground/gamedata.h"
 #include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
+#include "family/home/Familycontrol.h"
 #include "heroes/Hero.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/equipment.h"
@@ -392,8 +393,8 @@ void partypanel::impyuce() {
     }
     Object& view = object().at("yansuan/fightscroll/fightview");
     view.destroyChildren();
-    // The imp asks a dried fish; the item bag that holds them is still to come.
-    unbuilt("Familycontrol::useitem");
+    // The imp asks a dried fish, and the bag says so when there is none.
+    if (!Familycontrol::Instance->useitem(Familycontrol::kDriedFish)) return;
     Eventcontrol::fightguocheng(party);
     for (const std::string& line : e.fightdes) {
         if (Object* shown = instantiate("UI/hero_fightdes", view)) label(*shown, "Text", line);

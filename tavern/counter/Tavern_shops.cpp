@@ -126,7 +126,7 @@ void Tavern::BM_daigou() {
             auto& prices = Familycontrol::Instance->itemlatprice;
             if (const auto found = prices.find(id); found != prices.end()) price = found->second[0];
         }
-        RealScbtnSingle([] { unbuilt("Familycontrol::Buy10item"); }, text(id + 65) + "  " + text(1629),
+        RealScbtnSingle([id] { Familycontrol::Instance->Buy10item(id); }, text(id + 65) + "  " + text(1629),
                         replaced(text(1003), "%shuliang", price));
     }
 }

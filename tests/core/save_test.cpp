@@ -100,7 +100,11 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
           edited("/jixu", -2147483647 - 1), edited("/taxpay", 1000000), edited("/foodprice", 1e30),
           edited("/ShopEquip/0/equipid", 2147483647), edited("/heroincity/0/herolv", 99),
           edited("/heritagedic/0/0", 2147483647), edited("/fmb/0/1/mood", -2147483647 - 1),
-          edited("/allfaction/0/1/figures/0/1/favor", 2147483647)}) {
+          edited("/allfaction/0/1/figures/0/1/favor", 2147483647),
+          // A bag and prices that a later sum or a division by the base price could not take.
+          edited("/allplayeritem/0/1/0", -1), edited("/allplayeritem/0/1/1", 2147483647),
+          edited("/itemlatprice/0/1/0", -5), edited("/itemlatprice/0/1/2", 0),
+          edited("/itemlatprice/0/0", "1")}) {
         user.write(savecontrol::kRunFile, broken);
         std::filesystem::remove(user / "myFile.es3.bak");
         const auto kept = user / ("myFile.es3.unreadable-" + std::to_string(++number));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ground/gamedata.h"
+#include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
 #include "heroes/screens/herochoice.h"
 #include "platform/base/strings.h"
@@ -138,11 +139,13 @@ TEST_F(Panel, SendingWithdrawsTheMembersAndDisappointsThoseWhoWereToldOfIt) {
     EXPECT_EQ(left->hero_history[0]->at(1), replaced(gamedata::getuitext(1046), "%heroname", left->name));
 }
 
-TEST_F(Panel, TheImpsForecastShowsTheFightLineByLine) {
+TEST_F(Panel, TheImpsForecastShowsTheFightLineByLineForADriedFish) {
     const EventPtr e = agreed(1, {3});
     e->atk = 1;
     e->def = 25;
     choose(0);
+    auto& bag = Familycontrol::Instance->allplayeritem;
+    bag[Familycontrol::kDriedFish] = {2, 10};
     game.click("gameC/biandui/ysbtn");
     game.frames();
     const auto lines = game.find("gameC/biandui/yansuan/fightscroll/fightview").children();
@@ -150,6 +153,16 @@ TEST_F(Panel, TheImpsForecastShowsTheFightLineByLine) {
     ASSERT_EQ(lines.size(), e->fightdes.size());
     EXPECT_EQ(lines.back()->at<Text>("Text").text, e->fightdes.back());
     EXPECT_TRUE(Eventcontrol::Instance->eventgo.empty());
+    EXPECT_EQ(bag[Familycontrol::kDriedFish], (std::array{1, 10}));
+
+    // Without one the imp says nothing.
+    bag.erase(Familycontrol::kDriedFish);
+    game.overhear(AreaCode::UI, {UIEvent::callreminder});
+    game.click("gameC/biandui/ysbtn");
+    game.frames();
+    EXPECT_EQ(game.heard(), Strings{"0:21=" + gamedata::getuitext(1414)});
+    EXPECT_TRUE(e->fightdes.empty());
+    EXPECT_TRUE(game.find("gameC/biandui/yansuan/fightscroll/fightview").children().empty());
 }
 
 TEST_F(Panel, OpensOnlyOverTheRunningGameWithTheBlurAndOnePause) {

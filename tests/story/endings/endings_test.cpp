@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/ground/savebounds.h"
 #include "core/save/savecontrol.h"
 #include "family/home/Familycontrol.h"
@@ -102,6 +104,9 @@ TEST(EndingScript, ARunToItsEndingAndBackToTheMenu) {
     EXPECT_EQ(result.output.find("continuegame"), std::string::npos) << result.output;
     for (const char* fault : {"has no ", "missing resource", "markup", "glyph"})
         EXPECT_EQ(result.output.find(fault), std::string::npos) << result.output;
+    const Json global = Json::parse(readFile(user / SaveStore::kDefaultFile).value_or("{}"));
+    EXPECT_EQ(global.value("btfnum", Json()), 11);
+    EXPECT_EQ(global.value("maxmoney", Json()), 200);
 }
 
 }  // namespace
