@@ -52,8 +52,10 @@ void ParabolaString::onUpdate() {
 
 void ParabolaString::draw(DrawList& list, const Frame& frame) {
     if (arabolaStep < 2 || !Ta || !Tb || !Ta->activeInHierarchy() || !Tb->activeInHierarchy()) return;
+    // The ends sit from the middle of the rect; the frame counts from its pivot.
+    const Vec2 middle = frame.local.centre();
     for (int i = 0; i < arabolaStep; ++i) {
         const Vec3 at = arcpoint(a, b, h, static_cast<float>(i) / static_cast<float>(arabolaStep - 1));
-        frame.fill(list, Box::around({at.x, at.y}, {5, 5}), color, 2.5f);
+        frame.fill(list, Box::around(middle + Vec2{at.x, at.y}, {5, 5}), color, 2.5f);
     }
 }

@@ -127,6 +127,7 @@ public:
     void GD_12();
     void GoBaoting(platform::Object& bt);
     void closebt();
+    void closeScene();  // Action 3.
 
     void fields(platform::Fields& f) override;
 
@@ -142,7 +143,6 @@ private:
     void applyAward(const std::string& award, const MemberPtr& catcher);
     void outingGates();
     void bindOutings();
-    void closeScene();
     // A scene button of the action table: its label is that text, its number names it for scripts.
     void actionbtn(int textId, int action);
     void leavebtn();

@@ -104,7 +104,11 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
           // A bag and prices that a later sum or a division by the base price could not take.
           edited("/allplayeritem/0/1/0", -1), edited("/allplayeritem/0/1/1", 2147483647),
           edited("/itemlatprice/0/1/0", -5), edited("/itemlatprice/0/1/2", 0),
-          edited("/itemlatprice/0/0", "1")}) {
+          edited("/itemlatprice/0/0", "1"),
+          // A golden door past its last stage, a fish record of the wrong length, a negative catch.
+          edited("/founddoor", 7), edited("/founddoor", -1),
+          edited("/fishcollection/0/1", Json::array({1, 0})), edited("/fishnum", -1),
+          edited("/fishcollection/0/1/4", 1e30)}) {
         user.write(savecontrol::kRunFile, broken);
         std::filesystem::remove(user / "myFile.es3.bak");
         const auto kept = user / ("myFile.es3.unreadable-" + std::to_string(++number));
