@@ -157,7 +157,8 @@ void panelcontrol::giveItems(const HeroPtr& hero) {
         entry->require<Text>().text =
             cell(row, 1) + " " + gamedata::getuitext(1199) + std::to_string(held[0]);
         entry->at<Text>("tips/des").text = cell(row, 2);
-        entry->at<Button>("give").onClick.add([hero, id] { Familycontrol::Instance->useHitem(hero, id); });
+        entry->at<Button>("give").onClick.add(
+            [hero, item = id] { Familycontrol::Instance->useHitem(hero, item); });
     }
     chooser.at("des").setActive(!offered);
 }

@@ -84,8 +84,8 @@ void BM_item::setBulk(int first, void (BM_item::*one)(), void (BM_item::*ten)(),
         Button& button = reminder->at<Button>(name);
         button.onClick.clear();
         // The panel outlives the rows, which each opening of the market makes anew.
-        button.onClick.add([row = Ref<BM_item>(this), action] {
-            if (BM_item* item = row.get()) (item->*action)();
+        button.onClick.add([row = Ref<BM_item>(this), once = action] {
+            if (BM_item* item = row.get()) (item->*once)();
         });
         button.object().at<Text>("Text").text = gamedata::getuitext(label++);
     }
