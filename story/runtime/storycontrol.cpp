@@ -2,7 +2,6 @@
 
 #include "core/ground/gamedata.h"
 #include "core/ground/savebounds.h"
-#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "core/hud/postcontrol.h"
 #include "core/save/savecontrol.h"
@@ -40,6 +39,7 @@ constexpr std::pair<int, const char*> kAchievements[] = {{0, "money_1"},      {1
 }  // namespace
 
 void storycontrol::onStart() {
+    for (int shadow : {1090, 1091, 1093, 1094, 1095, 3130, 3131, 3132}) Txhunt[shadow] = "shadows";
     SaveStore::loadIfPresent("metastory", metastory, savebounds::kId);
     savecontrol& keeper = *savecontrol::Instance;
     if (keeper.spicalend.empty()) SaveStore::loadIfPresent("spicalend", keeper.spicalend, savebounds::kId);
@@ -95,23 +95,6 @@ void storycontrol::endStatement(int storyid, const std::string& c) {
 Sequence storycontrol::endAfterStatement(int neirongid) {
     co_await wait(0.5f, Clock::Engine);
     endchuli(neirongid);
-}
-
-// Until stories run, a release only takes the story off the pending lists, so that the day can end.
-void storycontrol::ActiveStory() {
-    std::vector<int>& pending = newst.empty() ? lastst : newst;
-    if (pending.empty()) return;
-    pending.erase(pending.begin() + (&pending == &newst ? 0 : Random::range(0, count(pending))));
-    unbuilt("the story release");
-}
-
-void storycontrol::idstorypro(const std::string& id, int day) {
-    const Strings* row = findRow(gamedata::storypool, id);
-    const Strings* first = row ? findRow(gamedata::storyAll, cell(*row, 2)) : nullptr;
-    if (!first) return;
-    const Strings& keys = gamedata::storyAll[1];
-    const int delay = parseInt(cell(*first, std::ranges::find(keys, "daydelay") - keys.begin())).value_or(0);
-    daystory[day + delay].push_back(std::make_shared<story>(*row));
 }
 
 std::vector<storygameobject*> storycontrol::running() const {
