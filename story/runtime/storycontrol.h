@@ -61,9 +61,8 @@ public:
     storygameobject* storysc(const StoryPtr& a);
     void bangding123(storygameobject& sgg);
     void getbangding(const std::string& slot, storygameobject& sg);
-    void storygogogo(const std::string& type, const std::string& neirongid, storygameobject* gobject,
-                     const std::string& npccell, const HeroPtr& hero, const std::string& storyid,
-                     const StoryPtr& thestory, const std::string& chufaaward);
+    void storygogogo(std::string type, std::string neirongid, storygameobject* gobject, std::string npccell,
+                     HeroPtr hero, std::string storyid, StoryPtr thestory, std::string chufaaward);
     void addstory(int getday, const StoryPtr& st);
     void addstory2(int day, const StoryPtr& st);
     // A story object restored from a save finds its story again by its statement.

@@ -69,8 +69,8 @@ void storycontrol::ActiveStory() {
         if (!runner) return;
     }
 
-    const Strings& statement = runner->nowstatement;
-    const std::string& id = stcell(statement, "id");
+    const Strings statement = runner->nowstatement;
+    const std::string id = stcell(statement, "id");
     if (tale->id <= 9) {
         if (const auto number = parseInt(id)) storycomplete.push_back(*number);
     }
@@ -175,7 +175,7 @@ void storycontrol::addstory(int getday, const StoryPtr& st) {
         for (storygameobject* runner : running()) {
             if (runner->thisstory != st) continue;
             bangding123(*runner);
-            const Strings& row = runner->nowstatement;
+            const Strings row = runner->nowstatement;
             storygogogo(stcell(row, "type"), stcell(row, "contentid"), runner, stcell(row, "npc"),
                         st->storyhero, stcell(row, "id"), st, stcell(row, "activeaward"));
             return;

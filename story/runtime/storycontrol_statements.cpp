@@ -77,10 +77,10 @@ NpcPtr storycontrol::statementCharacter(const std::string& npccell) {
     return cast.nownpc = made;
 }
 
-void storycontrol::storygogogo(const std::string& type, const std::string& neirongid,
-                               storygameobject* gobject, const std::string& npccell, const HeroPtr& hero,
-                               const std::string& storyid, const StoryPtr& thestory,
-                               const std::string& chufaaward) {
+// By value: a statement that replies at once replaces the row these were read from.
+void storycontrol::storygogogo(std::string type, std::string neirongid, storygameobject* gobject,
+                               std::string npccell, HeroPtr hero, std::string storyid, StoryPtr thestory,
+                               std::string chufaaward) {
     if (!gobject || !thestory) return Log::line("a statement without its story: " + storyid);
     storygameobject& runner = *gobject;
     const std::optional<int> statementNumber = parseInt(storyid);

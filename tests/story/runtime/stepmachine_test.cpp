@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/save/savecontrol.h"
 #include "platform/data/save_store.h"
 #include "story/runtime/factioncontrol.h"
 #include "story/runtime/statements.h"
@@ -257,6 +258,83 @@ TEST_F(StepMachine, CodeSomeboomReachesEveryObjectForItsOwnStatement) {
     Game::send(AreaCode::story, StoryEvent::back_someboom);
     EXPECT_EQ(stcell(one.nowstatement, "id"), "61");
     EXPECT_EQ(stcell(two.nowstatement, "id"), "61");
+}
+
+TEST_F(StepMachine, TheReleaseTakesQueuedStoriesFirstAndKeepsTheMainStoryForTheLastDay) {
+    statement({"1", "empty", "", "", "", "", "", "", "", "0"});
+    const auto released = [] {
+        std::vector<int> ids;
+        while (!stories().lastst.empty() || !stories().newst.empty()) {
+            const size_t before = stories().running().size();
+            stories().ActiveStory();
+            const auto all = stories().running();
+            // Each story here finishes at once and stays as an object: the newest object is the one released.
+            ids.push_back(all.size() > before ? std::stoi(all.back()->object().name) : 0);
+        }
+        return ids;
+    };
+    for (int seed = 0; seed < 5; ++seed) {
+        for (storygameobject* old : stories().running()) old->object().destroy();
+        game.frames(1);
+        gamedata::day = 13;
+        std::vector<StoryPtr>& today = stories().daystory[13];
+        today.clear();
+        for (int id : {2, 1001, 1002}) plan(id, "1", 13);
+        stories().activatestory(13);
+        plan(1003, "1", 13);
+        stories().newst = {3};
+        const std::vector<int> order = released();
+        ASSERT_EQ(order.size(), 4u);
+        EXPECT_EQ(order[0], 1003) << "the queued one first";
+        EXPECT_EQ(order[3], 2) << "the main story last";
+    }
+}
+
+TEST_F(StepMachine, TheMortgagesStoryIsDroppedOnceItIsPaid) {
+    statement({"1", "empty", "", "", "", "", "", "", "", "0"});
+    plan(10003, "1");
+    stories().activatestory(gamedata::day);
+    stories().fangdaiclose = true;
+    stories().ActiveStory();
+    EXPECT_TRUE(stories().running().empty());
+    EXPECT_TRUE(stories().lastst.empty());
+}
+
+TEST(StorySave, AStoryObjectComesBackWithItsWaitingTriggerAndGoesOn) {
+    TempFolder user;
+    const DriverOptions options{.userFolder = user.path()};
+    const Table table{
+        {},
+        {"id", "type", "contentid", "npc", "activeaward", "isend", "one", "two", "three", "daydelay"},
+        {"90", "Schat", "214", "", "", "", "agree;story;91", "chufa1;data&mingsheng;>&50;story&92", "", "0"},
+        {"91", "empty", "", "", "", "", "", "", "", "5"},
+        {"92", "empty", "", "", "", "", "", "", "", "0"}};
+    {
+        Game game(options);
+        game.startRun();
+        Game::quietEvents();
+        gamedata::storyAll = table;
+        const auto tale = std::make_shared<story>(Strings{"3001", "", "90", "", "0", "", "", "1"});
+        storycontrol::Instance->daystory[1] = {tale};
+        storycontrol::Instance->activatestory(1);
+        storycontrol::Instance->ActiveStory();
+        ASSERT_EQ(storycontrol::Instance->running().at(0)->list, (std::vector{306, 327}));
+        Game::sendUI(UIEvent::savefile);
+    }
+    Game game(options);
+    Game::sendUI(UIEvent::loadfile);
+    gamedata::storyAll = table;
+    ASSERT_EQ(storycontrol::Instance->running().size(), 1u);
+    storygameobject& runner = *storycontrol::Instance->running()[0];
+    EXPECT_EQ(runner.object().name, "3001");
+    EXPECT_EQ(runner.list, std::vector{327});
+    EXPECT_EQ(runner.triggerdic[327], (Strings{"mingsheng", ">&50", "story&92"}));
+
+    Game::days().mingshengchange(50 - gamedata::mingsheng + 1);
+    EXPECT_TRUE(runner.triggerdic.empty());
+    EXPECT_TRUE(runner.otherstatement.contains("92"));
+    ASSERT_TRUE(runner.thisstory);
+    EXPECT_EQ(runner.thisstory, storycontrol::Instance->daystory[1].at(0));
 }
 
 }  // namespace
