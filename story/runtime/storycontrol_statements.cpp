@@ -235,19 +235,15 @@ void storycontrol::storygogogo(std::string type, std::string neirongid, storygam
         goon = true;
     } else if (type == "familynote") {
         if (const auto id = parseInt(c)) {
-            auto& notes = Familycontrol::Instance->todaySJstory;
-            if (!notes.contains(*id)) notes[*id] = nameid;
+            Familycontrol::Instance->addnote(*id, nameid);
         } else {
             Log::line("statement " + storyid + " names no family note: " + c);
         }
         goon = soon = true;
     } else if (type == "hometansuo") {
+        // The outings keep one new dialogue: the sewer's.
         if (c == "18010") {
-            if (auto talk = Diacontrol::gettalk(18010)) {
-                Strings& outings = familyui::Instance->New_tansuo;
-                if (outings.size() < 2) outings.resize(2);
-                outings[1] = talk->empty() ? "" : (*talk)[0];
-            }
+            if (auto talk = Diacontrol::gettalk(18010)) familyui::Instance->New_tansuo = std::move(*talk);
         }
         goon = soon = true;
     } else if (type == "homepay") {

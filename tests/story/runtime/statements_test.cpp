@@ -10,6 +10,8 @@
 #include "story/runtime/factioncontrol.h"
 #include "story/runtime/statements.h"
 #include "story/runtime/storycontrol.h"
+#include "tavern/floor/SingleNPC.h"
+#include "tavern/floor/singlehero.h"
 #include "tests/support/game.h"
 
 using namespace platform;
@@ -202,6 +204,34 @@ TEST_F(Statements, AStoryRunsFromItsStartToItsEndAndIsRecordedOnce) {
     EXPECT_EQ(saved[2001], "1");
     const Strings completed{gamedata::getuitext(335)};
     EXPECT_EQ(std::ranges::count(lines.heard, std::pair(int{UIEvent::awarminder}, completed)), 1);
+}
+
+TEST_F(Statements, TheStoryHeroIsCalledToTalkOnceHeIsFree) {
+    auto& calls = listen<HeroBase>({HeroEvent::hnormaltalk});
+    for (const bool busy : {false, true}) {
+        calls.heard.clear();
+        const HeroPtr hero = Game::hero(busy ? 1 : 0);
+        if (busy) Game::roster().Herohvjob.push_back(hero);
+        gamedata::storyAll.push_back(
+            {busy ? "91" : "90", "Sheronowtalk", "1005", "", "", "", "", "", "", "0"});
+        auto tale =
+            std::make_shared<story>(Strings{busy ? "6" : "5", "", busy ? "91" : "90", "", "0", "", "", "1"});
+        tale->storyhero = hero;
+        stories().daystory[gamedata::day] = {tale};
+        stories().activatestory(gamedata::day);
+        stories().ActiveStory();
+        game.wait(1.1f, Clock::Engine);
+        SingleNPC& figure = hero->ssh->object().require<SingleNPC>();
+        EXPECT_EQ(calls.heard.size(), busy ? 0u : 1u) << busy;
+        EXPECT_EQ(figure.gonowtalk, busy) << busy;
+        if (busy) {
+            EXPECT_EQ(std::pair(figure.neirongid, figure.nameid),
+                      std::pair(std::string("1005"), Strings{"6", "91"}));
+        } else {
+            EXPECT_TRUE(hero->gotalking);
+            EXPECT_EQ(hero->thisnpc->chatid, "1005");
+        }
+    }
 }
 
 }  // namespace
