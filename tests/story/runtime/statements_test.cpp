@@ -229,7 +229,8 @@ TEST_F(Statements, TheStoryHeroIsCalledToTalkOnceHeIsFree) {
                       std::pair(std::string("1005"), Strings{"6", "91"}));
         } else {
             EXPECT_TRUE(hero->gotalking);
-            EXPECT_EQ(hero->thisnpc->chatid, "1005");
+            ASSERT_TRUE(figure.thisnpc);
+            EXPECT_EQ(figure.thisnpc->chatid, "1005");
         }
     }
 }
