@@ -122,6 +122,26 @@ void visitorChats() {
     MsgCenter::Dispatch(AreaCode::hero, HeroEvent::npctalk, farmer);
 }
 
+// The run's story plan, day by day, into the log, and in short on the screen.
+void storyPlan() {
+    const storycontrol& stories = *storycontrol::Instance;
+    std::string medium;
+    int small = 0;
+    for (const auto& [day, planned] : stories.daystory) {
+        std::string line = "story plan, day " + std::to_string(day) + ":";
+        for (const StoryPtr& tale : planned) {
+            line += " " + std::to_string(tale->id) + " " + tale->titile;
+            if (tale->id > 100 && tale->id <= 1000)
+                medium += (medium.empty() ? "" : ", ") + std::to_string(tale->id);
+            small += tale->id > 1000 && tale->id <= 5000;
+        }
+        Log::line(line);
+    }
+    std::string text = gamedata::getuitext(9850);
+    text = replaced(replaced(text, "%main", stories.thisTmainstory), "%medium", medium);
+    MsgCenter::Dispatch(AreaCode::UI, UIEvent::callreminder, replaced(text, "%small", std::to_string(small)));
+}
+
 void figureDepth() {
     const Object* figure = Heroinstl::Instance->object().child(0);
     const Camera* camera = Camera::main();
@@ -147,6 +167,7 @@ const std::pair<const char*, void (*)()> kCheats[] = {
     {"scCItyevent", cargoEvent},
     {"showresolutionposition", figureDepth},
     {"npcchat", visitorChats},
+    {"storyplan", storyPlan},
 };
 
 }  // namespace

@@ -12,6 +12,9 @@ struct faction {
     void fields(platform::Fields& f) {
         f("name", name);
         f("figures", figures);
+        // Every lookup of a character takes it to be there.
+        for (const auto& [key, figure] : figures)
+            if (f.reading() && !figure) throw platform::DataError("the character " + key + " is missing");
         f("favor", favor, savebounds::kPlain);
     }
 };

@@ -13,7 +13,8 @@ story::story(const Strings& row)
       lv(cell(row, 7)),
       start(cell(row, 2)),
       horde(cell(row, 3)),
-      heromark(cell(row, 6)),
+      // A row that ends at the hero mark may keep the line's carriage return there.
+      heromark(cell(row, 6) == "\r" ? "" : cell(row, 6)),
       type(parseInt(cell(row, 4)).value_or(0)) {}
 
 void story::fields(Fields& f) {

@@ -18,15 +18,23 @@ REGISTER_BEHAVIOUR(storycontrol);
 
 void storycontrol::onCreate() {
     Instance = this;
-    Bind({UIEvent::startnewturn});
+    Bind({UIEvent::newdayrdy, UIEvent::startnewturn});
+    storybiaoji();
+}
+
+void storycontrol::fields(Fields& f) {
+    f("audio_shadows", audio_shadows);
+    f("clouds", clouds);
+    f("moutain", moutain);
 }
 
 void storycontrol::Execute(int eventCode, const Message& /*message*/) {
+    if (eventCode == UIEvent::newdayrdy) return startDay();
+    if (eventCode != UIEvent::startnewturn) return;
     // The last run's main story is over, and this run may draw another: its progress must not carry over.
-    if (eventCode == UIEvent::startnewturn) {
-        mainSlastjindu.clear();
-        SaveStore::remove("Mainstoryjindu");
-    }
+    mainSlastjindu.clear();
+    SaveStore::remove("Mainstoryjindu");
+    planRun();
 }
 
 namespace {
@@ -40,13 +48,13 @@ constexpr std::pair<int, const char*> kAchievements[] = {{0, "money_1"},      {1
 
 void storycontrol::onStart() {
     for (int shadow : {1090, 1091, 1093, 1094, 1095, 3130, 3131, 3132}) Txhunt[shadow] = "shadows";
-    SaveStore::loadIfPresent("metastory", metastory, savebounds::kId);
+    if (!loadMetastory()) return;
     savecontrol& keeper = *savecontrol::Instance;
-    if (keeper.spicalend.empty()) SaveStore::loadIfPresent("spicalend", keeper.spicalend, savebounds::kId);
     // Not saved here: the wealth record itself is what keeps it.
     if (SaveStore::has("maxmoney") && !contains(keeper.spicalend, 0)) keeper.spicalend.push_back(0);
     for (const auto& [record, name] : kAchievements)
         if (contains(keeper.spicalend, record)) savecontrol::uploadAc(name);
+    keeper.isAllMcomplete();
 }
 
 void storycontrol::endchuli(int neirongid) {

@@ -184,7 +184,11 @@ TEST_F(Menu, StoryProgressUnlocksWhatWasReachedAndPlaysItsFilm) {
     const std::string view = "mainC/storypage/scroll/view/";
     game.script(
         "click mainC/btnview/storypagebtn\nclick mainC/storypage/close\nclick mainC/btnview/storypagebtn");
-    EXPECT_EQ(game.label(view + "littlezhixian/des"), "1/2");
+    // The small stories of the table count too, each still to be done.
+    int tales = 0;
+    for (const auto& [id, progress] : storycontrol::Instance->metastory) tales += id >= 1001 && id != 10001;
+    EXPECT_GE(tales, 2);
+    EXPECT_EQ(game.label(view + "littlezhixian/des"), "1/" + std::to_string(tales));
     EXPECT_TRUE(game.get<Graphic>(view + "zhixian/4").enabled() &&
                 !game.get<Graphic>(view + "zhixian/5").enabled());
 

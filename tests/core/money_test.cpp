@@ -75,6 +75,7 @@ TEST_F(Money, CashCountsIncomeWarnsOfDebtAndRecordsAFortune) {
 TEST_F(Money, StandingIsCappedAndTheFirstTimeBringsAStory) {
     gamedata::storypool = {{}, {}, {"10004", "Fame", "77", "", "0", "", "", "1"}};
     gamedata::storyAll = {{}, {"id", "daydelay"}, {"77", "0"}};
+    storycontrol::Instance->storybiaoji();
     storycontrol::Instance->daystory[1] = {std::make_shared<story>()};
     game.overhear(AreaCode::Event, {EventEvent::mingshengchange});
     game.overhear(AreaCode::story, {StoryEvent::trigger_mingsheng});

@@ -100,7 +100,12 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
           edited("/jixu", -2147483647 - 1), edited("/taxpay", 1000000), edited("/foodprice", 1e30),
           edited("/ShopEquip/0/equipid", 2147483647), edited("/heroincity/0/herolv", 99),
           edited("/heritagedic/0/0", 2147483647), edited("/fmb/0/1/mood", -2147483647 - 1),
-          edited("/allfaction/0/1/figures/0/1/favor", 2147483647)}) {
+          edited("/allfaction/0/1/figures/0/1/favor", 2147483647),
+          // The story plan and the cast, each a way in which a hand-edited run goes wrong.
+          edited("/daystory/0/0", 2147483647), edited("/daystory/0/1/0/id", "two"),
+          edited("/daystory/0/1/0", nullptr), edited("/daystory/0/1/0/noewstatement", 2050),
+          edited("/thisTmainstory", 2), edited("/allfaction/0/1/favor", "fond"),
+          edited("/allfaction/0/1/figures/0/1", nullptr)}) {
         user.write(savecontrol::kRunFile, broken);
         std::filesystem::remove(user / "myFile.es3.bak");
         const auto kept = user / ("myFile.es3.unreadable-" + std::to_string(++number));

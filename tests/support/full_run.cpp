@@ -1,8 +1,8 @@
 #include "tests/support/full_run.h"
 
+#include "family/fishing/goingfishing.h"
 #include "family/home/Familycontrol.h"
 #include "family/home/familyui.h"
-#include "family/fishing/goingfishing.h"
 #include "heroes/equipcontrol.h"
 #include "quests/events/Eventcontrol.h"
 #include "story/runtime/factioncontrol.h"
@@ -34,6 +34,7 @@ void fillRoster() {
 
 void fillStories() {
     storycontrol& stories = *storycontrol::Instance;
+    stories.daystory.clear();
     for (int i = 0; i < 40; ++i) {
         const auto tale = std::make_shared<story>(
             Strings{std::to_string(1001 + i), "", "77", "town", "1", "", "brannoch", "1"});

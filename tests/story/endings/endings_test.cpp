@@ -148,6 +148,8 @@ TEST(Endings, TheWealthRecordCountsAsASpecialEndingWithoutBeingSaved) {
     Game game;
     SaveStore::save("spicalend", std::vector<int>{2});
     SaveStore::save("maxmoney", 12000);
+    // A first launch, with no story progress yet, has no records to go on.
+    SaveStore::save("metastory", std::map<int, std::string>{{1, "0"}});
     savecontrol::Instance->spicalend.clear();
     Scene::get().open(1);
     game.frames(1);

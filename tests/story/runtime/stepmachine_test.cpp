@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         game.startRun();
         Game::quietEvents();
+        // The run's own plan stays out of the way.
+        stories().daystory.clear();
         gamedata::storyAll = {
             {},
             {"id", "type", "contentid", "npc", "activeaward", "isend", "one", "two", "three", "daydelay"}};
