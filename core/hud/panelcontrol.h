@@ -31,7 +31,8 @@ public:
     platform::OrderedMap<EventPtr, float> PriceCD;
     platform::Ref<platform::Object> heroneedname;
     platform::Ref<platform::InputField> nameinput;
-    bool dayover = false;  // The day-over button has been offered today.
+    bool dayover = false;        // The day-over button has been offered today.
+    bool endawardshown = false;  // A second ending in the same run shows its panel, not the award again.
     platform::Ref<platform::Toggle> timechange;
     int tutorialstep = 1;
     bool showedzudui = false;

@@ -68,7 +68,7 @@ void panelcontrol::showEnding(int n) {
     if (!row) Log::line("no ending row for " + std::to_string(n));
     title.text = row ? cell(*row, 1) : "";
     content.text = row ? cell(*row, 2) : "";
-    unbuilt("the ending's settlement view");
+    if (!std::exchange(endawardshown, true)) unbuilt("the ending's settlement view");
     // Until that view is built, its way back to the menu stands in for its buttons.
     auto& back = panel.at<Button>("textview/backmain").onClick;
     back.clear();

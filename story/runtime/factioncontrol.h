@@ -14,8 +14,13 @@ public:
 
     // Builds the cast from the character table.
     void scall();
+    faction& sczhenying(const std::string& mark, const std::string& name);
     static NpcPtr scnpc(const std::string& name, const std::string& location, const std::string& post,
                         const std::string& modeldes);
+    // A key the faction holds already keeps its character.
+    static void factionadd(const NpcPtr& nn, const std::string& mark, faction& ff);
+    // A name for a character the stories make up; two may get the same one.
+    static std::string rdnpcname();
     NpcPtr figure(const std::string& fmark, const std::string& nmark);
     NpcPtr postman() { return figure("postoffice", "postman"); }
 
@@ -25,5 +30,5 @@ public:
     void specialchange(const std::string& fmark, const std::string& nmark, int value);
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override;
 };

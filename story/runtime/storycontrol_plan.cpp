@@ -255,12 +255,9 @@ void storycontrol::Mstorysc(int D) {
 }
 
 void storycontrol::startDay() {
-    constexpr Color kRed{1, 0, 0, 1};
-    // White glow takes back the red that shadows leave.
-    if (clouds) {
-        clouds->colors["_Color"] = kRed;
-        clouds->colors["_EmissionColor"] = kWhite;
-    }
+    // Takes back the red that shadows leave. Here the clouds' colour multiplies, so it goes back to white
+    // too: red would give every day the shadows' sky.
+    if (clouds) clouds->colors["_Color"] = clouds->colors["_EmissionColor"] = kWhite;
     if (moutain) moutain->colors["_EmissionColor"] = kWhite;
     retireWaitingStories();
     if (gamedata::day == 5 && !daycontrol::Instance->istutorial) repairDayFive();

@@ -160,3 +160,18 @@ TEST(Endings, TheWealthRecordCountsAsASpecialEndingWithoutBeingSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Endings, ASecondEndingInARunShowsItsPanelButStartsNoSecondAward) {
+    Game game;
+    game.startRun();
+    Game::quietEvents();
+    for (int ending : {1, 2}) {
+        Game::sendUI(UIEvent::endok, ending);
+        EXPECT_EQ(game.label("gameC/end/textview/title"), cell(*findRow(gamedata::end, ending), 1));
+    }
+    EXPECT_EQ(Game::logged("the ending's settlement view: not built yet"), 1);
+}
+
+}  // namespace

@@ -84,6 +84,17 @@ std::vector<SmallStory> plentyAtLevel(int level, int howMany) {
     return small;
 }
 
+TEST(StoryPlan, AStoryFromItsRow) {
+    const story plain(Strings{"101", "Oath", "101010", "heros", "1", "6", "brannoch", "4"});
+    EXPECT_EQ(
+        std::tuple(plain.id, plain.titile, plain.start, plain.horde, plain.type, plain.heromark, plain.lv),
+        std::tuple(101, "Oath", "101010", "heros", 1, "brannoch", "4"));
+    EXPECT_EQ(plain.noewstatement, Strings{"000"});
+    EXPECT_FALSE(plain.storyhero);
+    // A row that ends at its hero mark can keep the line's carriage return there.
+    EXPECT_EQ(story(Strings{"102", "", "1", "", "0", "", "\r", "1"}).heromark, "");
+}
+
 TEST(StoryPlan, ASeededRunOnTheShippedStories) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         Game game;
@@ -314,7 +325,7 @@ TEST(StoryPlan, TheDayStart) {
     for (const storygameobject* kept : s.running()) left.push_back(kept->object().name);
     EXPECT_EQ(left, (Strings{"1002", "1003", "1004"}));
     EXPECT_EQ(s.running()[2]->lastbindday, 2);
-    EXPECT_EQ(s.clouds->colors["_Color"], (Color{1, 0, 0, 1}));
+    EXPECT_EQ(s.clouds->colors["_Color"], kWhite);
     EXPECT_EQ(s.clouds->colors["_EmissionColor"], kWhite);
     EXPECT_EQ(s.moutain->colors["_EmissionColor"], kWhite);
     // Day 2's one-off story.
