@@ -72,8 +72,9 @@ NpcPtr storycontrol::statementCharacter(const std::string& npccell) {
         Log::line("no character " + npccell);
         return nullptr;
     }
-    const NpcPtr made = factioncontrol::scnpc(keys[1], gamedata::getlocation(), "", pieces[1]);
-    cast.allfaction[keys[0]].figures[keys[1]] = made;
+    const NpcPtr made =
+        factioncontrol::scnpc(factioncontrol::rdnpcname(), gamedata::getlocation(), "", pieces[1]);
+    factioncontrol::factionadd(made, keys[1], cast.allfaction[keys[0]]);
     return cast.nownpc = made;
 }
 
