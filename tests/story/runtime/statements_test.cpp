@@ -237,4 +237,22 @@ TEST_F(Statements, TheStoryHeroIsCalledToTalkOnceHeIsFree) {
     }
 }
 
+TEST(StandingStories, AStandingsFirstCapQueuesItsStoryWhichRunsAndIsDrained) {
+    Game game;
+    game.startRun();
+    Game::quietEvents();
+    storycontrol& stories = *storycontrol::Instance;
+    const int budget = gamedata::yusuan;
+    Game::days().courtchange(100);
+    ASSERT_EQ(stories.newst.size(), 1u);
+    stories.ActiveStory();
+    EXPECT_TRUE(stories.newst.empty());
+    // Its one statement grants the court's award and ends the story.
+    EXPECT_EQ(gamedata::yusuan, budget + 100);
+    EXPECT_TRUE(stories.isgoon);
+    game.frames(1);
+    EXPECT_TRUE(stories.running().empty());
+    EXPECT_EQ(stories.metastory[10006], "1");
+}
+
 }  // namespace
