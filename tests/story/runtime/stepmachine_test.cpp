@@ -302,6 +302,23 @@ TEST_F(StepMachine, TheMortgagesStoryIsDroppedOnceItIsPaid) {
     EXPECT_TRUE(stories().lastst.empty());
 }
 
+TEST_F(StepMachine, TheMainStoryResumesOnTheDayItsProgressNames) {
+    statement({"1", "empty", "", "", "", "", "", "", "", "0"});
+    const Strings resume{"35", "empty", "", "", "", "", "", "", "", "2"};
+    const StoryPtr main = plan(2, "1", 1);
+    const StoryPtr other = plan(1005, "1", 3);
+    stories().mainSlastjindu = {{3, resume}};
+    stories().activatestory(3);
+    EXPECT_EQ(stories().daystory[3], (std::vector{other, main}));
+    EXPECT_EQ(main->noewstatement, resume);
+    EXPECT_EQ(stories().lastst, (std::vector{0, 1}));
+    // Not on a day that names no progress, nor twice.
+    stories().activatestory(4);
+    EXPECT_TRUE(stories().lastst.empty());
+    stories().activatestory(3);
+    EXPECT_EQ(stories().daystory[3].size(), 2u);
+}
+
 TEST(StorySave, AStoryObjectComesBackWithItsWaitingTriggerAndGoesOn) {
     TempFolder user;
     const DriverOptions options{.userFolder = user.path()};
