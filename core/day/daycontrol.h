@@ -63,6 +63,8 @@ public:
     static int addrule(int b);
     void zfyusuanadd(GuardEvent& EE);
 
+    // The story's shadows: the sky darkens and turns red.
+    static void shadowsky();
     static void playyinxiao() { Dispatch(AreaCode::Audio, AudioEvent::audio_closedoor, 1); }
     void textgx();
     static void languageget(int index);

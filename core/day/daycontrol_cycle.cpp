@@ -54,6 +54,10 @@ void daycontrol::daystart() {
     skymastercontrol::instance->daybegin();
 }
 
+void daycontrol::shadowsky() {
+    if (skymastercontrol::instance) skymastercontrol::instance->bangwan();
+}
+
 // The other decrees are read from nowZhengling where they apply.
 void daycontrol::issueDecree() {
     nowZhengling = randomZL();

@@ -102,9 +102,6 @@ void savecontrol::loadAll() {
     placeLoadedHeroes();
 
     load({"daystory", "storyGOS"});
-    for (storygameobject* runner : storycontrol::Instance->running()) {
-        for (const auto& [code, trigger] : runner->triggerdic) runner->circlebind(code);
-    }
 
     load({"ShopEquip", "PlayerEquip", "fmb", "fnum", "HXstory", "heritagedic", "havechild", "daysj"});
     reserveLoadedItemIds();
@@ -115,6 +112,11 @@ void savecontrol::loadAll() {
 
     load({"jixu", "renmin", "yingxiong", "gongting"});
     addBackCashAndStanding();
+    // Only now: adding the standings back tells the stories of them, and would spend triggers on values
+    // they already had.
+    for (storygameobject* runner : storycontrol::Instance->running()) {
+        for (const auto& [code, trigger] : runner->triggerdic) runner->circlebind(code);
+    }
 }
 
 bool savecontrol::checkRun() {

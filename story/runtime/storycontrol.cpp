@@ -2,7 +2,6 @@
 
 #include "core/ground/gamedata.h"
 #include "core/ground/savebounds.h"
-#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "core/hud/postcontrol.h"
 #include "core/save/savecontrol.h"
@@ -24,6 +23,7 @@ void storycontrol::onCreate() {
 }
 
 void storycontrol::fields(Fields& f) {
+    f("audio_shadows", audio_shadows);
     f("clouds", clouds);
     f("moutain", moutain);
 }
@@ -47,6 +47,7 @@ constexpr std::pair<int, const char*> kAchievements[] = {{0, "money_1"},      {1
 }  // namespace
 
 void storycontrol::onStart() {
+    for (int shadow : {1090, 1091, 1093, 1094, 1095, 3130, 3131, 3132}) Txhunt[shadow] = "shadows";
     if (!loadMetastory()) return;
     savecontrol& keeper = *savecontrol::Instance;
     // Not saved here: the wealth record itself is what keeps it.
@@ -102,14 +103,6 @@ void storycontrol::endStatement(int storyid, const std::string& c) {
 Sequence storycontrol::endAfterStatement(int neirongid) {
     co_await wait(0.5f, Clock::Engine);
     endchuli(neirongid);
-}
-
-// Until stories run, a release only takes the story off the pending lists, so that the day can end.
-void storycontrol::ActiveStory() {
-    std::vector<int>& pending = newst.empty() ? lastst : newst;
-    if (pending.empty()) return;
-    pending.erase(pending.begin() + (&pending == &newst ? 0 : Random::range(0, count(pending))));
-    unbuilt("the story release");
 }
 
 std::vector<storygameobject*> storycontrol::running() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ground/bus/listeners.h"
+#include "platform/device/audio_source.h"
 #include "platform/world/material.h"
 #include "story/runtime/story.h"
 #include "story/runtime/storygameobject.h"
@@ -55,10 +56,6 @@ public:
     void endchuli(int neirongid);
     // An "end" statement of story `storyid`: records a main-line ending, then ends the run.
     void endStatement(int storyid, const std::string& c);
-    // Releases one of today's pending stories.
-    void ActiveStory();
-    // Plans a story by its id, counting from `day`.
-    void idstorypro(const std::string& id, int day);
     std::vector<storygameobject*> running() const;
     StoryPtr npcstoryback(const NpcPtr& aa) const;
 
@@ -73,10 +70,39 @@ public:
         openTalk(id, nameid, StoryEvent::startStalk);
     }
 
+    // Release and statements (storycontrol_release.cpp, storycontrol_statements.cpp).
+    bool fangdaiclose = false;       // The mortgage is paid: its reminders stop.
+    bool ischatletter = false;       // The next chat closes the notice board first.
+    std::vector<int> storycomplete;  // Main-story statements released, for the story-line view.
+    std::map<int, std::string> Txhunt;
+    platform::Ref<platform::AudioSource> audio_shadows;
+
+    // Releases one of today's pending stories.
+    void ActiveStory();
+    // Plans a story by its id, counting from `day`.
+    void idstorypro(const std::string& id, int day);
+    storygameobject* storysc(const StoryPtr& a);
+    void bangding123(storygameobject& sgg);
+    void getbangding(const std::string& slot, storygameobject& sg);
+    void storygogogo(std::string type, std::string neirongid, storygameobject* gobject, std::string npccell,
+                     HeroPtr hero, std::string storyid, StoryPtr thestory, std::string chufaaward);
+    // A story object restored from a save finds its story again by its statement.
+    void relink(storygameobject& sg);
+    void bugBacktalk(const StoryPtr& thestory, platform::Object& child, const std::string& neirongid,
+                     const Strings& nameid);
     void fields(platform::Fields& f) override;
 
 private:
     void onCreate() override;
+    static StoryPtr storyAt(const std::vector<StoryPtr>& list, int position);
+    static HeroPtr bindHero(story& tale);
+    static NpcPtr statementCharacter(const std::string& npccell);
+    static bool isInFaction(const std::string& fmark, const NpcPtr& who);
+    void shadows();
+    void completeStory(int id, storygameobject& runner);
+    platform::Sequence nowTalk(platform::Ref<platform::Object> figure, std::string c, Strings nameid);
+    platform::Sequence backTalk(StoryPtr thestory, platform::Ref<platform::Object> figure, std::string c,
+                                Strings nameid);
     void onStart() override;
     void Execute(int eventCode, const Message& message) override;
     void planRun();

@@ -2,12 +2,12 @@
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
 #include "core/ground/savebounds.h"
-#include "core/ground/unbuilt.h"
 #include "core/save/savecontrol.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/data/save_store.h"
 #include "quests/events/Eventcontrol.h"
+#include "story/runtime/statements.h"
 #include "story/runtime/storycontrol.h"
 
 using namespace platform;
@@ -95,10 +95,15 @@ void storycontrol::addstory(int getday, const StoryPtr& st) {
         newst.push_back(static_cast<int>(std::ranges::find(planned, st) - planned.begin()));
     } else if (getday == 0) {
         addstory2(today, st);
-        const std::vector<storygameobject*> runners = running();
-        if (std::ranges::any_of(runners,
-                                [&](const storygameobject* runner) { return runner->thisstory == st; }))
-            unbuilt("a story's next statement at once");
+        for (storygameobject* runner : running()) {
+            if (runner->thisstory != st) continue;
+            bangding123(*runner);
+            // A copy: the statement may reply at once and move the story on.
+            const Strings row = runner->nowstatement;
+            storygogogo(stcell(row, "type"), stcell(row, "contentid"), runner, stcell(row, "npc"),
+                        st->storyhero, stcell(row, "id"), st, stcell(row, "activeaward"));
+            return;
+        }
     } else {
         addstory2(today + getday, st);
     }
@@ -283,8 +288,6 @@ void storycontrol::repairDayFive() {
         return addstory2(5, stuck);
     }
 }
-
-void storycontrol::activatestory(int /*day*/) { unbuilt("today's story release"); }
 
 void storycontrol::idstorypro(const std::string& id, int day) {
     if (const Strings* row = findRow(gamedata::storypool, id))

@@ -6,6 +6,7 @@
 #include "platform/data/save_store.h"
 #include "quests/events/Eventcontrol.h"
 #include "story/runtime/factioncontrol.h"
+#include "story/runtime/storycontrol.h"
 
 using namespace platform;
 
@@ -78,6 +79,10 @@ void Game::quietEvents() {
     events.eventlist.clear();
     events.invetlist.clear();
     events.event2list.clear();
+    storycontrol& stories = *storycontrol::Instance;
+    stories.daystory.clear();
+    stories.lastst.clear();
+    stories.newst.clear();
 }
 
 void Game::nextDay(const Heroes& accepted) {

@@ -20,8 +20,8 @@ public:
     // Day 1 of a new run with these heroes and 200 cash, 50 prosperity, 40 reputation and 40 court standing,
     // without going through the menu.
     void startRun(const std::vector<int>& heroLevels = {1, 1, 2, 3, 3});
-    // For tests of something else: today's events are dropped and the scheduler stops, so that no postman
-    // walks in and nothing waits to be released.
+    // For tests of something else: today's events and the run's stories are dropped and the scheduler stops,
+    // so that no postman or story visitor walks in and nothing waits to be released.
     static void quietEvents();
     // Ends the day as the day-end screens will, and starts the next.
     void nextDay(const Heroes& accepted = {});

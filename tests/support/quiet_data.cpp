@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/base/strings.h"
 #include "platform/data/files.h"
 
 void writeQuietData(const TempFolder& data) {
@@ -14,4 +15,13 @@ void writeQuietData(const TempFolder& data) {
             if (line < 3 || row.starts_with("2,") || row.starts_with("3,")) kept += row + "\n";
         data.write(table, kept);
     }
+    // Its stories end as soon as they are released: nobody comes in, and nothing is mailed.
+    std::istringstream rows(*platform::readFile(data / "table/storyAll.csv"));
+    std::string kept, row;
+    for (int line = 0; std::getline(rows, row); ++line) {
+        const std::vector<std::string> cells = platform::split(row, ",");
+        kept += line < 3 ? row : cells[0] + ",empty,,,,1,,,," + cells.back();
+        kept += "\n";
+    }
+    data.write("table/storyAll.csv", kept);
 }

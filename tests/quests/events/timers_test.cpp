@@ -28,6 +28,7 @@ struct Timers : testing::Test {
         events.event2list.clear();
         events.eventnum = events.invetnum = events.sreventnum = 0;
         events.eventcd = 999;
+        stories.daystory.clear();
         stories.newst.clear();
         stories.lastst.clear();
         Game::roster().historynum = 0;
