@@ -23,7 +23,6 @@ public:
     bool isXSheropon = false;  // Heroes will not hear of less than 100 per monster level.
     std::string thisTmainstory;
     std::vector<int> unlockstoryID;
-    std::vector<int> storycomplete;  // Main-story statements released since the story line last looked.
     platform::Ref<platform::Material> clouds, moutain;
 
     // The main-line endings of each main story.
@@ -73,7 +72,7 @@ public:
     // Release and statements (storycontrol_release.cpp, storycontrol_statements.cpp).
     bool fangdaiclose = false;       // The mortgage is paid: its reminders stop.
     bool ischatletter = false;       // The next chat closes the notice board first.
-    std::vector<int> storycomplete;  // Main-story statements released, for the story-line view.
+    std::vector<int> storycomplete;  // Main-story statements released since the story line last looked.
     std::map<int, std::string> Txhunt;
     platform::Ref<platform::AudioSource> audio_shadows;
 

@@ -244,7 +244,7 @@ void storycontrol::storygogogo(std::string type, std::string neirongid, storygam
     } else if (type == "hometansuo") {
         // The outings keep one new dialogue: the sewer's.
         if (c == "18010") {
-            if (auto talk = Diacontrol::gettalk(18010)) familyui::Instance->New_tansuo = std::move(*talk);
+            if (auto talk = Diacontrol::gettalk(18010)) familyui::Instance->New_tansuo[1] = std::move(*talk);
         }
         goon = soon = true;
     } else if (type == "homepay") {
