@@ -220,7 +220,7 @@ TEST(TutorialScript, TheFirstLaunchTeachesTheHuntStepByStep) {
         }
         std::filesystem::current_path(here);
         std::string titles;
-        for (int id : {1109, 1113, 1108, 1115, 1111, 1717, 1718, 1110}) titles += text(id) + "\n";
+        for (int id : {1113, 1109, 1108, 1115, 1111, 1717, 1718, 1110}) titles += text(id) + "\n";
         EXPECT_EQ(said, titles);
         for (const char* shot : {"tutorial_mail", "tutorial_hunt_note", "tutorial_roster_button",
                                  "tutorial_bounty_button", "tutorial_battle", "tutorial_investigation_note"})
