@@ -13,6 +13,7 @@
 #include "tavern/floor/SingleNPC.h"
 #include "tavern/floor/singlehero.h"
 #include "tests/support/game.h"
+#include "tests/support/stories.h"
 
 using namespace platform;
 
@@ -39,11 +40,7 @@ protected:
     void SetUp() override {
         game.startRun();
         Game::quietEvents();
-        // The run's own plan stays out of the way.
-        stories().daystory.clear();
-        gamedata::storyAll = {
-            {},
-            {"id", "type", "contentid", "npc", "activeaward", "isend", "one", "two", "three", "daydelay"}};
+        clearStories();
         gamedata::award = {{}, {}, {"9", "", "gold;7"}};
     }
     // Runs one statement of a story of its own, as its release would.

@@ -6,6 +6,7 @@
 #include "story/runtime/statements.h"
 #include "story/runtime/storycontrol.h"
 #include "tests/support/game.h"
+#include "tests/support/stories.h"
 
 using namespace platform;
 
@@ -28,11 +29,7 @@ protected:
     void SetUp() override {
         game.startRun();
         Game::quietEvents();
-        // The run's own plan stays out of the way.
-        stories().daystory.clear();
-        gamedata::storyAll = {
-            {},
-            {"id", "type", "contentid", "npc", "activeaward", "isend", "one", "two", "three", "daydelay"}};
+        clearStories();
     }
     // id, type, content, character, award, isend, one, two, three, days to wait
     static void statement(Strings row) { gamedata::storyAll.push_back(std::move(row)); }
@@ -324,7 +321,7 @@ TEST(StorySave, AStoryObjectComesBackWithItsWaitingTriggerAndGoesOn) {
     const DriverOptions options{.userFolder = user.path()};
     const Table table{
         {},
-        {"id", "type", "contentid", "npc", "activeaward", "isend", "one", "two", "three", "daydelay"},
+        kStatementColumns,
         {"90", "Schat", "214", "", "", "", "agree;story;91", "chufa1;data&mingsheng;>&50;story&92", "", "0"},
         {"91", "empty", "", "", "", "", "", "", "", "5"},
         {"92", "empty", "", "", "", "", "", "", "", "0"}};

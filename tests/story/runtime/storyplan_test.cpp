@@ -13,6 +13,7 @@
 #include "story/runtime/storycontrol.h"
 #include "tests/support/executable.h"
 #include "tests/support/game.h"
+#include "tests/support/stories.h"
 
 using namespace platform;
 
@@ -61,8 +62,7 @@ struct SmallStory {
 };
 void useStories(const std::vector<SmallStory>& small, const std::vector<int>& lastdays = {}) {
     Table pool{{}, {"id", "title", "start", "horde", "type", "lastday", "hero", "level", "Conflict"}};
-    Table all{{},
-              {"id", "type", "contentid", "npc", "activeaward", "isend", "one", "two", "three", "daydelay"}};
+    Table all{{}, kStatementColumns};
     const auto add = [&](int id, int level, const std::string& lastday, const std::string& conflicts) {
         pool.push_back({std::to_string(id), "t", std::to_string(id * 10), "", "0", lastday, "",
                         std::to_string(level), conflicts});
