@@ -1,19 +1,11 @@
 #!/usr/bin/env python3
 """Writes the item frames and icons of data/UI/texture/: plain shapes, drawn here so no art is needed."""
 import math
-import struct
-import zlib
 from pathlib import Path
 
+from png_file import png
+
 OUT = Path(__file__).resolve().parent.parent / "data" / "UI" / "texture"
-
-
-def png(path, w, h, pixel):
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(
-        ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-                     chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 RARITY = [(150, 140, 125), (90, 170, 90), (80, 130, 210), (200, 120, 230)]

@@ -2,20 +2,12 @@
 """Writes the outings' backgrounds and the fishing pictures of data/UI/texture/: plain shapes drawn here, so
 no art is needed. The results are committed; run this only to change them."""
 import math
-import struct
-import zlib
 from pathlib import Path
+
+from png_file import png
 
 OUT = Path(__file__).resolve().parent.parent / "data" / "UI" / "texture"
 W, H = 320, 180
-
-
-def png(path, w, h, pixel):
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(
-        ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-                     chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def mix(a, b, t):
