@@ -185,6 +185,8 @@ private:
                 return Input::get().type(event.text.text);
             case SDL_KEYDOWN:
                 return handleKey(event.key);
+            case SDL_KEYUP:
+                return Input::get().letGo(SDL_GetKeyName(event.key.keysym.sym));
         }
     }
 

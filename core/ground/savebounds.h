@@ -22,5 +22,6 @@ inline constexpr Bounds kPercent{-100, 100};
 inline constexpr Bounds kStat{-100'000, 100'000};
 inline constexpr Bounds kFactor{-1'000, 1'000};
 inline constexpr Bounds kFood{-1'000'000, 1'000'000};  // Times a price factor.
+inline constexpr Bounds kDoorStage{0, 6};              // The golden door's stages.
 
 }  // namespace savebounds

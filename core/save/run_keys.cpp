@@ -155,7 +155,7 @@ std::vector<RunKey> runKeys() {
         needed("allfaction", factioncontrol::Instance->allfaction),
         extra("nojj", events.nojj),
         extra("foundBM", home.foundBM),
-        extra("founddoor", home.founddoor, kPlain),
+        extra("founddoor", home.founddoor, kDoorStage),
         extra("Juedoushi", home.Juedoushi, kPlain),
         extra("ispianguo", family.ispianguo),
         extra("JDnum", family.JDnum, kPlain),
@@ -175,10 +175,10 @@ std::vector<RunKey> runKeys() {
         extra("isXSheropon", stories.isXSheropon),
         extra("thisTmainstory", stories.thisTmainstory),
         extra("unlockstoryID", stories.unlockstoryID, kId),
-        extra("fishcollection", fishing.fishcollection, kPlain),
-        extra("fishnum", fishing.fishnum, kPlain),
-        extra("fishBnum", fishing.fishBnum, kPlain),
-        extra("fishPnum", fishing.fishPnum, kPlain),
+        extra("fishcollection", fishing.fishcollection, kCount),
+        extra("fishnum", fishing.fishnum, kCount),
+        extra("fishBnum", fishing.fishBnum, kCount),
+        extra("fishPnum", fishing.fishPnum, kCount),
         extra("daypay", gamedata::daypay, kPlain),
     };
 }

@@ -41,6 +41,8 @@ void familyui::fields(Fields& f) {
     f("exit", exit);
     f("tansuo", tansuo);
     f("changjing", changjing);
+    f("baoting", baoting);
+    f("TansuoText", TansuoText);
     f("BM_view", BM_view);
     f("Itemminder", Itemminder);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "core/ground/bus/listeners.h"
 #include "family/home/FamilyMB.h"
 #include "platform/ui/button.h"
@@ -24,12 +27,13 @@ public:
     Strings nownote;
     bool isshanchu = false;  // Closing the dialog marks the open note's card handled.
     Strings news;            // The kiosk's news, by note id.
-    Strings New_tansuo;      // The sewer's dialogue.
+    // Key 1: the dialogue row that opens the sewer, for this evening only.
+    std::map<int, Strings> New_tansuo;
 
     bool showedheishi = false;  // The market's prices have drifted on this visit home.
     bool foundBM = false;       // The black market has been found.
     platform::Ref<platform::Object> changjing, BM_view, Itemminder;
-    int founddoor = 0;
+    int founddoor = 0;                        // The golden door's stage, 0 to 6.
     std::vector<std::vector<int>> Juedoushi;  // The arena's duelists.
 
     void Execute(int eventCode, const Message& message) override;
@@ -81,6 +85,50 @@ public:
     void closeandshanchu();
     void closeonly();
 
+    // The outings.
+    using Action = std::function<void()>;
+    platform::Ref<platform::Object> baoting;
+    platform::Ref<platform::Text> TansuoText;
+    std::vector<int> Tsbuzhou, Fake1Turn, xunbaoTurn;
+    int daywin = 0;  // Net dice winnings since the outing menu opened.
+
+    void showEnviron(int type);
+    void changebgImage(const std::string& path);
+    void TSnormalshow(const std::string& des, int destype, const Strings& btns);
+    void addText(const std::string& des);
+    void changeTExt(const std::string& des);
+    platform::Object* SCTSbtn(const std::string& des, Action action, const std::string& name = "chatbtn");
+    void clearTSbtns();
+    Action TsbtnFangfa(const std::string& type);
+    void showEnviron3(const Strings& miaoshu, int type);
+    void JumpTOdia(int id);
+    void TurnTS(int type);
+    void fakeTurn1(int type);
+    void xunbaoTurn1(int type);
+    void rubandrun(int type);
+    void Xunbao(int type);
+    void kaimen(int type);
+    void TSEVENT_beipian();
+    void TSEVENT_beipian_nextpay();
+    void TSEVENT_beipian_nextFight();
+    void TS_blackmarket();
+    void GD_1();
+    void GD_2();
+    void GD_3();
+    void GD_4();
+    void GD_5_1();
+    void GD_5_2();
+    void GD_6();
+    void GD_7();
+    void GD_8();
+    void GD_9();
+    void GD_10();
+    void GD_11();
+    void GD_12();
+    void GoBaoting(platform::Object& bt);
+    void closebt();
+    void closeScene();  // Action 3.
+
     void fields(platform::Fields& f) override;
 
 private:
@@ -93,4 +141,11 @@ private:
     void closeDialog();
     void markOpenCard();
     void applyAward(const std::string& award, const MemberPtr& catcher);
+    void outingGates();
+    void bindOutings();
+    // A scene button of the action table: its label is that text, its number names it for scripts.
+    void actionbtn(int textId, int action);
+    void leavebtn();
+    void stepbtns(void (familyui::*step)(int));
+    void goldDoor(const char* background, int textId, const std::vector<std::pair<int, int>>& btns);
 };

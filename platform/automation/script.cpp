@@ -69,6 +69,8 @@ Action parseCommand(Words& words) {
         return
             [code = words.done() ? 0 : words.number()](Run& run) { run.exitCode = static_cast<int>(code); };
     if (command == "click") return [path = words.next()](Run& run) { run.player.click(path); };
+    if (command == "press") return [path = words.next()](Run& run) { run.player.press(path); };
+    if (command == "release") return [](Run& run) { run.player.release(); };
     if (command == "print")
         return [path = words.next()](Run& run) { run.out << run.player.label(path) << '\n'; };
     if (command == "screenshot") return [file = words.next()](Run& run) { run.player.screenshot(file); };

@@ -7,8 +7,14 @@
 namespace platform {
 
 bool Input::keyDown(std::string_view key) const {
-    return std::ranges::any_of(
-        keystrokes_, [key](const Keystroke& stroke) { return !stroke.repeat && stroke.key == key; });
+    return std::ranges::any_of(keystrokes_, [key](const Keystroke& stroke) {
+        return !stroke.repeat && !stroke.up && stroke.key == key;
+    });
+}
+
+bool Input::keyUp(std::string_view key) const {
+    return std::ranges::any_of(keystrokes_,
+                               [key](const Keystroke& stroke) { return stroke.up && stroke.key == key; });
 }
 
 bool Input::buttonDown(std::string_view button) const {

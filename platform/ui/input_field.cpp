@@ -32,7 +32,7 @@ void InputField::clicked() {
 
 void InputField::onUpdate() {
     for (const Keystroke& stroke : Input::get().keystrokes()) {
-        if (editing_) stroke.key.empty() ? insert(stroke.text) : press(stroke.key);
+        if (editing_ && !stroke.up) stroke.key.empty() ? insert(stroke.text) : press(stroke.key);
     }
 }
 

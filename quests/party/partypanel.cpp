@@ -4,6 +4,7 @@
 
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
+#include "core/ground/unbuilt.h"
 #include "core/hud/panelcontrol.h"
 #include "family/home/Familycontrol.h"
 #include "heroes/Hero.h"

@@ -109,7 +109,11 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
           edited("/daystory/0/0", 2147483647), edited("/daystory/0/1/0/id", "two"),
           edited("/daystory/0/1/0", nullptr), edited("/daystory/0/1/0/noewstatement", 2050),
           edited("/thisTmainstory", 2), edited("/allfaction/0/1/favor", "fond"),
-          edited("/allfaction/0/1/figures/0/1", nullptr)}) {
+          edited("/allfaction/0/1/figures/0/1", nullptr),
+          // A golden door past its last stage, a fish record of the wrong length, a negative catch.
+          edited("/founddoor", 7), edited("/founddoor", -1),
+          edited("/fishcollection/0/1", Json::array({1, 0})), edited("/fishnum", -1),
+          edited("/fishcollection/0/1/4", 1e30)}) {
         user.write(savecontrol::kRunFile, broken);
         std::filesystem::remove(user / "myFile.es3.bak");
         const auto kept = user / ("myFile.es3.unreadable-" + std::to_string(++number));

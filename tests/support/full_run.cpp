@@ -65,7 +65,7 @@ void fillHome() {
     family.ispianguo = familyui::Instance->foundBM = true;
     familyui::Instance->Juedoushi = {{0, 1, 2}};
     goingfishing& fishing = *goingfishing::Instance;
-    fishing.fishcollection = {{4, {1.25f}}};
+    fishing.fishcollection[4] = {1, 0, 0, 0, 1.25f, 0, 40};
     std::tie(fishing.fishnum, fishing.fishBnum, fishing.fishPnum) = std::tuple(7, 8, 9);
     Tavern& tavern = *Tavern::instance;
     tavern.qiankeend = tavern.istaozhaisc = true;
