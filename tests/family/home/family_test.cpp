@@ -403,14 +403,15 @@ TEST_F(Home, TheGrainMerchantIsSetUpOnce) {
     home.opentansuo();
     EXPECT_EQ(cell(grain.thisFstory, 1), "kept");
     game.click("gameC/home/tansuo/buttonlist/Duchang/bg");
-    EXPECT_EQ(Game::logged("the casino's visit: not built yet"), 1);
+    EXPECT_TRUE(game.shows("gameC/home/changjing"));
+    EXPECT_EQ(Familycontrol::Instance->JDnum, 1);
 }
 
 TEST(HomeScript, FromTheFloorThroughTheEveningIntoDayTwo) {
     TempFolder user, data;
     writeQuietData(data);
     // A seed on which the evening brings the tablecloth.
-    const CommandResult result = runExecutable(user, "--seed 105 --data '" + data.path().string() +
+    const CommandResult result = runExecutable(user, "--seed 111 --data '" + data.path().string() +
                                                          "' --script '" EMBERFOLD_SOURCE_DIR
                                                          "/tests/scripts/home_evening_to_day_two.txt'");
     ASSERT_EQ(result.status, 0) << result.output;
