@@ -107,6 +107,21 @@ RunKey itemPrices(platform::OrderedMap<int, std::array<int, 3>>& prices) {
     return key;
 }
 
+// The arena's duelists are read by slot and field, and their power divides into a bout's chance.
+RunKey duelists(std::vector<std::vector<int>>& field) {
+    RunKey key = extra("Juedoushi", field, kPlain);
+    const auto sound = [](SaveFile& file) {
+        std::vector<std::vector<int>> scratch;
+        if (!file.load("Juedoushi", scratch, kPlain)) return false;
+        if (familyui::duelistsSound(scratch)) return true;
+        file.setAside("Juedoushi: not three sound duelists");
+        return false;
+    };
+    key.tryOut = sound;
+    key.load = [sound, load = key.load](SaveFile& file) { return sound(file) && load(file); };
+    return key;
+}
+
 }  // namespace
 
 std::vector<RunKey> runKeys() {
@@ -156,9 +171,9 @@ std::vector<RunKey> runKeys() {
         extra("nojj", events.nojj),
         extra("foundBM", home.foundBM),
         extra("founddoor", home.founddoor, kDoorStage),
-        extra("Juedoushi", home.Juedoushi, kPlain),
+        duelists(home.Juedoushi),
         extra("ispianguo", family.ispianguo),
-        extra("JDnum", family.JDnum, kPlain),
+        extra("JDnum", family.JDnum, kCount),
         extra("allplayeritem", family.allplayeritem, kCount),
         itemPrices(family.itemlatprice),
 

@@ -51,6 +51,9 @@ void familyui::onCreate() {
     Instance = this;
     Bind({FamilyEvent::chushihua, UIEvent::dianFnote});
     foundBM = false;
+    Juedoushi.clear();
+    for (int slot = 0; slot < 3; ++slot) Juedoushi.push_back(newDuelist(slot, slot));
+    for (int level = 1; level <= 6; ++level) ALLmonster[level - 1] = {172 + level, level, level, 10 + level};
 }
 
 void familyui::onStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -9,6 +10,7 @@
 #include "platform/ui/text.h"
 
 class fnote;
+struct equipment;
 
 // The home screen: the evening's cards, the note dialog, the outing menu and the end of the home day.
 class familyui : public UIBase {
@@ -129,6 +131,62 @@ public:
     void closebt();
     void closeScene();  // Action 3.
 
+    // The casino: its visits, the fee scene and the arena (familyui_casino.cpp).
+    int JDnum = 9;  // The prepared bout's duelist slot; 9 while none is prepared.
+    int Monlv = 1, Monzhanli = 0;
+    std::array<int, 7> Monzhanlilist{200, 400, 800, 1300, 1800, 2300, 2800};
+    // By level: name text, level, the item that weakens it, the item that strengthens it.
+    std::array<std::array<int, 4>, 6> ALLmonster{};
+    int JD_gailv = 0;           // The announced chance, in percent: it sets the payout rates.
+    int JD_gailv_xiuzheng = 0;  // The true chance, which decides the bout.
+    int montype = 0;            // 0 as it came, 1 strengthened, 2 weakened.
+    int Jiasai = 0;             // The fix: 0 none, 1 the monster wins, 2 the duelist wins, 3 he dies.
+    int xztype = 0;             // The side the next stake goes to.
+    int borrowid = 0;           // The armour lent for this bout; 0 none.
+    std::array<int, 3> JD_xiazhu{};
+
+    void casinoVisit();
+    void JD_fuqian();
+    void JD_fuqian_2();
+    void JD_fuqian_3();
+    void JD_JD(int type);
+    void decideFix();  // On each paid entry.
+    int getrate(int type) const;
+    void JD_JDEND();
+    void PD_duzhu(int end);
+    void JD_JD_Xiazhu();
+    void xiazhu1(int type);
+    void xiazhu2(int num);
+    void JD_JD_Mons();
+    void JD_MonEnterCell(int type);
+    void JD_Toudu(int type);
+    void JD_JD_Xiuxishi();
+    void JD_HunruXXS();
+    void showeuip();
+    void borrowequip(const equipment& ee);
+    // A new duelist for that slot: its tier and power go with the slot.
+    static std::vector<int> newDuelist(int slot, int name);
+    // Three duelists of six sound fields each, as a save must hold them.
+    static bool duelistsSound(const std::vector<std::vector<int>>& duelists);
+
+    // The dice table (familyui_dice.cpp).
+    Strings DB_name;
+    std::vector<int> DB_chosen, DB_dianshu;
+    int mydianshu = 0, turn = 0, duzi = 0, typeduchang = 0;
+    bool winlsturn = false;   // The player won the last turn: no stake in the next.
+    bool npcwinstay = false;  // A gambler won the last turn and stayed: one stake fewer goes in.
+
+    void JD_TOUZI(int type);
+    void JD_TOUZI_Start(int type);
+    void Touzi_get(int num);
+    void Touzi_add(int type);
+    bool Touzi_playermove();
+    void Touzi_boom();
+    void Touzi_Panduanwin();
+    void takemoney(int type);
+    void addTextnoenter(const std::string& des);
+    void daywinchange(int num);
+
     void fields(platform::Fields& f) override;
 
 private:
@@ -148,4 +206,6 @@ private:
     void leavebtn();
     void stepbtns(void (familyui::*step)(int));
     void goldDoor(const char* background, int textId, const std::vector<std::pair<int, int>>& btns);
+    void prepareBout();
+    void showBest(bool newTable);
 };

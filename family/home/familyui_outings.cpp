@@ -2,7 +2,6 @@
 // maze, the sewer and its dialogue, and the news kiosk.
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
-#include "core/ground/unbuilt.h"
 #include "family/home/Familycontrol.h"
 #include "family/home/familyui.h"
 #include "family/home/fnote.h"
@@ -24,11 +23,6 @@ void notice(int textId) {
 }
 std::string text(int id) { return gamedata::getuitext(id); }
 std::string button(int textId, int action) { return text(textId) + "&" + std::to_string(action); }
-
-// The casino and the dice table, until they are built.
-familyui::Action casino(const char* what) {
-    return [what] { unbuilt(what); };
-}
 
 }  // namespace
 
@@ -101,7 +95,7 @@ void familyui::showEnviron(int type) {
             GuanbiMinder();
             return showblackmarket();
         case 2:
-            return unbuilt("the casino's visit");
+            return casinoVisit();
         case 3:
             changebgImage("cave");
             clearTSbtns();
@@ -200,59 +194,59 @@ familyui::Action familyui::TsbtnFangfa(const std::string& type) {
         case 6:
             return [this] { TSEVENT_beipian_nextpay(); };
         case 7:
-            return casino("familyui::JD_fuqian");
+            return [this] { JD_fuqian(); };
         case 8:
-            return casino("familyui::JD_fuqian_2");
+            return [this] { JD_fuqian_2(); };
         case 9:
-            return casino("familyui::JD_TOUZI(0)");
+            return [this] { JD_TOUZI(0); };
         case 10:
-            return casino("familyui::JD_fuqian_3");
+            return [this] { JD_fuqian_3(); };
         case 11:
-            return casino("familyui::JD_TOUZI_Start(0)");
+            return [this] { JD_TOUZI_Start(0); };
         case 12:
-            return casino("familyui::JD_TOUZI_Start(1)");
+            return [this] { JD_TOUZI_Start(1); };
         case 13:
-            return casino("familyui::Touzi_add(0)");
+            return [this] { Touzi_add(0); };
         case 14:
-            return casino("familyui::Touzi_add(1)");
+            return [this] { Touzi_add(1); };
         case 15:
-            return casino("familyui::JD_TOUZI(1)");
+            return [this] { JD_TOUZI(1); };
         case 16:
-            return casino("familyui::takemoney(0)");
+            return [this] { takemoney(0); };
         case 17:
-            return casino("familyui::JD_TOUZI_Start");
+            return [this, stakes = typeduchang] { JD_TOUZI_Start(stakes); };
         case 18:
-            return casino("familyui::JD_JD(0)");
+            return [this] { JD_JD(0); };
         case 19:
-            return casino("familyui::JD_JDEND");
+            return [this] { JD_JDEND(); };
         case 20:
-            return casino("familyui::JD_JD_Xiazhu");
+            return [this] { JD_JD_Xiazhu(); };
         case 21:
-            return casino("familyui::JD_JD_Mons");
+            return [this] { JD_JD_Mons(); };
         case 22:
-            return casino("familyui::JD_JD_Xiuxishi");
+            return [this] { JD_JD_Xiuxishi(); };
         case 23:
         case 24:
         case 25:
-            return casino("familyui::xiazhu1");
+            return [this, side = *number - 23] { xiazhu1(side); };
         case 26:
         case 27:
         case 28:
-            return casino("familyui::xiazhu2");
+            return [this, stake = std::array{10, 100, 500}[*number - 26]] { xiazhu2(stake); };
         case 29:
-            return casino("familyui::JD_MonEnterCell(0)");
+            return [this] { JD_MonEnterCell(0); };
         case 30:
-            return casino("familyui::JD_MonEnterCell(1)");
+            return [this] { JD_MonEnterCell(1); };
         case 31:
-            return casino("familyui::JD_Toudu(0)");
+            return [this] { JD_Toudu(0); };
         case 32:
-            return casino("familyui::JD_Toudu(1)");
+            return [this] { JD_Toudu(1); };
         case 33:
-            return casino("familyui::showeuip");
+            return [this] { showeuip(); };
         case 34:
-            return casino("familyui::JD_HunruXXS");
+            return [this] { JD_HunruXXS(); };
         case 35:
-            return casino("familyui::JD_JD(1)");
+            return [this] { JD_JD(1); };
         case 36:
             return [this] { GD_1(); };
         case 37:

@@ -113,7 +113,11 @@ TEST_F(RunSave, ABrokenRunIsKeptAsideAndThePlayerIsToldOnce) {
           // A golden door past its last stage, a fish record of the wrong length, a negative catch.
           edited("/founddoor", 7), edited("/founddoor", -1),
           edited("/fishcollection/0/1", Json::array({1, 0})), edited("/fishnum", -1),
-          edited("/fishcollection/0/1/4", 1e30)}) {
+          edited("/fishcollection/0/1/4", 1e30),
+          // Duelists that a bout would read past, or whose chance would fall to 0; a negative visit count.
+          edited("/Juedoushi/0/3", 0), edited("/Juedoushi/1/1", 2), edited("/Juedoushi/2/0", 6),
+          edited("/Juedoushi/2", Json::array({1, 3, 0, 800, 0})), edited("/Juedoushi/1", nullptr),
+          edited("/JDnum", -1)}) {
         user.write(savecontrol::kRunFile, broken);
         std::filesystem::remove(user / "myFile.es3.bak");
         const auto kept = user / ("myFile.es3.unreadable-" + std::to_string(++number));

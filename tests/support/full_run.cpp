@@ -63,7 +63,7 @@ void fillHome() {
     family.allplayeritem[1] = {2, 80};
     family.havechild = family.fanum = family.jingli = family.JDnum = familyui::Instance->founddoor = 2;
     family.ispianguo = familyui::Instance->foundBM = true;
-    familyui::Instance->Juedoushi = {{0, 1, 2}};
+    familyui::Instance->Juedoushi = {{3, 1, 2, 300, 0, 1}, {1, 3, 0, 800, 0, 0}, {5, 5, 1, 1500, 0, 0}};
     goingfishing& fishing = *goingfishing::Instance;
     fishing.fishcollection[4] = {1, 0, 0, 0, 1.25f, 0, 40};
     std::tie(fishing.fishnum, fishing.fishBnum, fishing.fishPnum) = std::tuple(7, 8, 9);

@@ -403,7 +403,8 @@ TEST_F(Home, TheGrainMerchantIsSetUpOnce) {
     home.opentansuo();
     EXPECT_EQ(cell(grain.thisFstory, 1), "kept");
     game.click("gameC/home/tansuo/buttonlist/Duchang/bg");
-    EXPECT_EQ(Game::logged("the casino's visit: not built yet"), 1);
+    EXPECT_TRUE(game.shows("gameC/home/changjing"));
+    EXPECT_EQ(Familycontrol::Instance->JDnum, 1);
 }
 
 TEST(HomeScript, FromTheFloorThroughTheEveningIntoDayTwo) {

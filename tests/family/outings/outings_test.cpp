@@ -66,11 +66,9 @@ TEST_F(Outing, TheActionTableRunsEachStepOrAPlaceholder) {
         {2, 1393, "", {"a3"}},
         {4, 1395, "", {"a5"}},
         {6, 1394, "", {"a5"}},
-        {7, 0, "familyui::JD_fuqian", {}},
-        {9, 0, "familyui::JD_TOUZI(0)", {}},
-        {17, 0, "familyui::JD_TOUZI_Start", {}},
-        {24, 0, "familyui::xiazhu1", {}},
-        {35, 0, "familyui::JD_JD(1)", {}},
+        {7, 1356, "", {"a8", "a3"}},
+        {8, 1358, "", {"a9", "a10", "a3"}},
+        {10, 1359, "", {"a9", "a3"}},
         {36, 1503, "", {"a37"}},
         {37, 1505, "", {"a39"}},
         {38, 0, "", {}},
@@ -421,7 +419,7 @@ TEST(OutingScript, FishingThenFromTheHomeThroughTheMazeToTheMarket) {
     user.write("SaveFile.es3",
                R"({"boughtpower": [["1", 0], ["2", 0], ["3", 0], ["4", 0], ["5", 0], ["6", 1]]})");
     const CommandResult result = runExecutable(
-        user, "--data '" + data.path().string() +
+        user, "--seed 3 --data '" + data.path().string() +
                   "' --script '" EMBERFOLD_SOURCE_DIR "/tests/scripts/outing_maze_market_and_fishing.txt'");
     ASSERT_EQ(result.status, 0) << result.output;
     const auto saved = nlohmann::json::parse(*readFile(user / "myFile.es3"));

@@ -620,7 +620,7 @@ TEST(BattleScripts, AWinAndADefeatWithASupportHeroHired) {
         TempFolder user, data;
         writeQuietData(data);
         const CommandResult result =
-            runExecutable(user, "--cheats --seed 1 --data '" + data.path().string() + "' --script '" +
+            runExecutable(user, "--cheats --seed 2 --data '" + data.path().string() + "' --script '" +
                                     EMBERFOLD_SOURCE_DIR "/tests/scripts/" + script + "'");
         EXPECT_EQ(result.status, 0) << script << result.output;
         // The heroes' strength is drawn with the run, so the won battle prints its defence as it falls.
