@@ -335,7 +335,7 @@ TEST_F(Casino, ABetInTheRunningGameFromTheButtons) {
 TEST(CasinoScript, AnEveningOfTheFeeSceneABetInTheArenaAndATurnAtTheDice) {
     TempFolder user, data;
     writeQuietData(data);
-    const CommandResult result = runExecutable(user, "--seed 105 --data '" + data.path().string() +
+    const CommandResult result = runExecutable(user, "--seed 10 --data '" + data.path().string() +
                                                          "' --script '" EMBERFOLD_SOURCE_DIR
                                                          "/tests/scripts/casino_arena_and_dice.txt'");
     ASSERT_EQ(result.status, 0) << result.output;
@@ -344,7 +344,7 @@ TEST(CasinoScript, AnEveningOfTheFeeSceneABetInTheArenaAndATurnAtTheDice) {
     const auto saved = nlohmann::json::parse(*readFile(user / "myFile.es3"));
     EXPECT_EQ(saved["JDnum"], 3);
     EXPECT_EQ(saved["Juedoushi"].size(), 3u);
-    // Day 1 leaves 300: 40 into the arena, 10 on the duelist, who wins at 1.25 (seed 105), 10 on the dice.
+    // Day 1 leaves 300: 40 into the arena, 10 on the duelist, who wins at 1.25 (seed 10), 10 on the dice.
     EXPECT_EQ(saved["jixu"], 300 - 40 - 10 + 12 - 10);
 }
 

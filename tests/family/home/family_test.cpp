@@ -411,7 +411,7 @@ TEST(HomeScript, FromTheFloorThroughTheEveningIntoDayTwo) {
     TempFolder user, data;
     writeQuietData(data);
     // A seed on which the evening brings the tablecloth.
-    const CommandResult result = runExecutable(user, "--seed 111 --data '" + data.path().string() +
+    const CommandResult result = runExecutable(user, "--seed 7 --data '" + data.path().string() +
                                                          "' --script '" EMBERFOLD_SOURCE_DIR
                                                          "/tests/scripts/home_evening_to_day_two.txt'");
     ASSERT_EQ(result.status, 0) << result.output;

@@ -419,7 +419,7 @@ TEST(OutingScript, FishingThenFromTheHomeThroughTheMazeToTheMarket) {
     user.write("SaveFile.es3",
                R"({"boughtpower": [["1", 0], ["2", 0], ["3", 0], ["4", 0], ["5", 0], ["6", 1]]})");
     const CommandResult result = runExecutable(
-        user, "--seed 3 --data '" + data.path().string() +
+        user, "--seed 11 --data '" + data.path().string() +
                   "' --script '" EMBERFOLD_SOURCE_DIR "/tests/scripts/outing_maze_market_and_fishing.txt'");
     ASSERT_EQ(result.status, 0) << result.output;
     const auto saved = nlohmann::json::parse(*readFile(user / "myFile.es3"));
