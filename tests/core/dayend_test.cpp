@@ -43,11 +43,8 @@ struct DayEnd : testing::Test {
 };
 
 TEST(DayEndScript, DayOneToTheNextMorning) {
-    TempFolder user, data;
-    writeQuietData(data);
-    const CommandResult result = runExecutable(user, "--cheats --data '" + data.path().string() +
-                                                         "' --script '" EMBERFOLD_SOURCE_DIR
-                                                         "/tests/scripts/day_one_to_its_end.txt'");
+    TempFolder user;
+    const CommandResult result = playOnQuietData(user, "--cheats", "day_one_to_its_end.txt");
     EXPECT_EQ(result.status, 0) << result.output;
     for (const char* fault : {"has no ", "missing resource", ".json", "markup", "glyph"})
         EXPECT_EQ(result.output.find(fault), std::string::npos) << result.output;

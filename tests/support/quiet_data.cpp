@@ -25,3 +25,10 @@ void writeQuietData(const TempFolder& data) {
     }
     data.write("table/storyAll.csv", kept);
 }
+
+CommandResult playOnQuietData(const TempFolder& user, const std::string& options, const std::string& script) {
+    TempFolder data;
+    writeQuietData(data);
+    return runExecutable(user, options + " --data '" + data.path().string() +
+                                   "' --script '" EMBERFOLD_SOURCE_DIR "/tests/scripts/" + script + "'");
+}

@@ -333,11 +333,8 @@ TEST_F(Casino, ABetInTheRunningGameFromTheButtons) {
 }
 
 TEST(CasinoScript, AnEveningOfTheFeeSceneABetInTheArenaAndATurnAtTheDice) {
-    TempFolder user, data;
-    writeQuietData(data);
-    const CommandResult result = runExecutable(user, "--seed 10 --data '" + data.path().string() +
-                                                         "' --script '" EMBERFOLD_SOURCE_DIR
-                                                         "/tests/scripts/casino_arena_and_dice.txt'");
+    TempFolder user;
+    const CommandResult result = playOnQuietData(user, "--seed 10", "casino_arena_and_dice.txt");
     ASSERT_EQ(result.status, 0) << result.output;
     for (const char* fault : {"has no ", "missing resource", "not built yet: familyui"})
         EXPECT_EQ(result.output.find(fault), std::string::npos) << result.output;

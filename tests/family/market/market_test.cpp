@@ -225,11 +225,8 @@ TEST_F(Market, TheOutingMenuLeadsThereOnceItIsFound) {
 }
 
 TEST(MarketScript, AtHomeTheMarketBuysAndSells) {
-    TempFolder user, data;
-    writeQuietData(data);
-    const CommandResult result = runExecutable(user, "--cheats --data '" + data.path().string() +
-                                                         "' --script '" EMBERFOLD_SOURCE_DIR
-                                                         "/tests/scripts/black_market_at_home.txt'");
+    TempFolder user;
+    const CommandResult result = playOnQuietData(user, "--cheats", "black_market_at_home.txt");
     ASSERT_EQ(result.status, 0) << result.output;
     for (const char* fault : {"has no ", "missing resource", "markup", "glyph"})
         EXPECT_EQ(result.output.find(fault), std::string::npos) << fault << "\n" << result.output;

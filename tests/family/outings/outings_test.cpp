@@ -413,14 +413,11 @@ TEST_F(Outing, TheKioskShowsTheTenNewestNewsNewestFirst) {
 }
 
 TEST(OutingScript, FishingThenFromTheHomeThroughTheMazeToTheMarket) {
-    TempFolder user, data;
-    writeQuietData(data);
+    TempFolder user;
     // The butterfly shop's fishing unlock, bought in an earlier run.
     user.write("SaveFile.es3",
                R"({"boughtpower": [["1", 0], ["2", 0], ["3", 0], ["4", 0], ["5", 0], ["6", 1]]})");
-    const CommandResult result = runExecutable(
-        user, "--seed 11 --data '" + data.path().string() +
-                  "' --script '" EMBERFOLD_SOURCE_DIR "/tests/scripts/outing_maze_market_and_fishing.txt'");
+    const CommandResult result = playOnQuietData(user, "--seed 11", "outing_maze_market_and_fishing.txt");
     ASSERT_EQ(result.status, 0) << result.output;
     const auto saved = nlohmann::json::parse(*readFile(user / "myFile.es3"));
     EXPECT_EQ(saved["fishnum"], 1);

@@ -617,11 +617,8 @@ TEST_F(Battle, ASteadyFrameTakesNothingFromTheHeap) {
 
 TEST(BattleScripts, AWinAndADefeatWithASupportHeroHired) {
     for (const char* script : {"battle_won.txt", "battle_lost.txt"}) {
-        TempFolder user, data;
-        writeQuietData(data);
-        const CommandResult result =
-            runExecutable(user, "--cheats --seed 2 --data '" + data.path().string() + "' --script '" +
-                                    EMBERFOLD_SOURCE_DIR "/tests/scripts/" + script + "'");
+        TempFolder user;
+        const CommandResult result = playOnQuietData(user, "--cheats --seed 2", script);
         EXPECT_EQ(result.status, 0) << script << result.output;
         // The heroes' strength is drawn with the run, so the won battle prints its defence as it falls.
         if (script == std::string("battle_won.txt")) {
