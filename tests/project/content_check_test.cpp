@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <functional>
 
 #include "platform/base/strings.h"
@@ -83,8 +84,14 @@ constexpr const char* kFixedStatements[] = {"2050", "2060", "2114", "2115"};
 constexpr int kFixedNotes[] = {1, 100, 101, 102, 103, 104, 105, 106, 107, 108};
 constexpr int kFixedFamilyNotes[] = {2, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 5027};
 
-const std::map<std::string, std::set<int>> kTreeEndings{
-    {"Story1dark", {14, 15, 16, 17}}, {"Story2prince", {21, 22, 23, 24}}, {"Story3ksl", {31, 32, 33, 34}}};
+// Each story-line tree stands for one main story and its endings.
+struct Tree {
+    std::string story;
+    std::set<int> endings;
+};
+const std::map<std::string, Tree> kTrees{{"Story1dark", {"1", {14, 15, 16, 17}}},
+                                         {"Story2prince", {"2", {21, 22, 23, 24}}},
+                                         {"Story3ksl", {"3", {31, 32, 33, 34}}}};
 
 bool isEventId(const std::string& item) {
     return !item.empty() && item != "0" && item != "1" && item != "no";
@@ -126,6 +133,27 @@ struct Lookup {
         for (const Strings& row : dataRows(statements))
             if (st(row, "id") == id) return &row;
         return nullptr;
+    }
+    // Every statement a story may come to, from its first one on.
+    std::set<std::string> statementsOf(const std::string& story) const {
+        std::set<std::string> seen;
+        const Strings* first = rowWithId(pool, story);
+        std::deque<std::string> open{first ? sp(*first, "start") : ""};
+        while (!open.empty()) {
+            const std::string id = open.front();
+            open.pop_front();
+            const Strings* row = statement(id);
+            if (!row || !seen.insert(id).second) continue;
+            Strings cells{st(*row, "contentid")};
+            for (const char* column : {"one", "two", "three"}) cells.push_back(st(*row, column));
+            for (const std::string& text : cells) {
+                const Strings parts = split(text, ";");
+                if (parts.size() == 3 && parts[1] == "story") open.push_back(parts[2]);
+                const Strings outcome = split(parts.back(), "&");
+                if (outcome.size() == 2 && outcome[0] == "story") open.push_back(outcome[1]);
+            }
+        }
+        return seen;
     }
     int eventKind(const std::string& id) const {
         const Strings* row = rowWithId(events, id);
@@ -250,6 +278,8 @@ struct References {
             }
             if (const std::string& award = at.st(row, "activeaward"); !award.empty())
                 needRow(at.awards, "award", award, where, "award");
+            if (const std::string& days = at.st(row, "daydelay"); !days.empty())
+                need(number(days) >= 0 && number(days) <= 99, where, "day count 0 to 99 in daydelay " + days);
             for (const char* column : {"one", "two", "three"}) {
                 const std::string& slot = at.st(row, column);
                 if (slot.empty()) continue;
@@ -424,8 +454,9 @@ struct References {
     void storyLines() {
         for (const auto& [path, document] : at.c.templates) {
             if (!path.starts_with("UI/storyline/")) continue;
-            const std::string tree = std::filesystem::path(path).stem().string();
-            const auto endings = kTreeEndings.find(tree);
+            const auto tree = kTrees.find(std::filesystem::path(path).stem().string());
+            const std::set<std::string> own =
+                tree == kTrees.end() ? std::set<std::string>{} : at.statementsOf(tree->second.story);
             std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
                 if (!node.is_object()) return;
                 if (const auto components = node.find("components"); components != node.end()) {
@@ -433,16 +464,20 @@ struct References {
                         if (!fields.is_object()) continue;
                         for (const auto& [field, value] : fields.items()) {
                             if (field.find("StoryStateID") != std::string::npos &&
-                                value.is_number_integer() && value.get<int>() != 0)
-                                need(at.statement(std::to_string(value.get<int>())) != nullptr, path,
-                                     "statement " + std::to_string(value.get<int>()) + " for its " +
-                                         component);
+                                value.is_number_integer() && value.get<int>() != 0) {
+                                const std::string id = std::to_string(value.get<int>());
+                                if (!at.statement(id))
+                                    faults.push_back(path + ": no statement " + id + " for its " + component);
+                                else if (tree != kTrees.end() && !own.contains(id))
+                                    faults.push_back(path + ": statement " + id + " is not one main story " +
+                                                     tree->second.story + " comes to, so it never unlocks");
+                            }
                             if (field == "EndID") {
                                 const std::string id =
                                     value.is_string() ? value.get<std::string>() : value.dump();
                                 needRow(at.endings, "end", id, path, "ending");
-                                if (endings != kTreeEndings.end())
-                                    need(endings->second.contains(number(id)), path,
+                                if (tree != kTrees.end())
+                                    need(tree->second.endings.contains(number(id)), path,
                                          "ending " + id + " among the endings of its main story");
                             }
                         }
@@ -453,6 +488,14 @@ struct References {
                     for (const auto& child : *children) walk(child);
             };
             walk(document);
+        }
+    }
+
+    void noteKinds() {
+        for (const Strings& row : dataRows(at.notes)) {
+            const std::string& kind = cell(row, 1);
+            need(kind == "letter" || kind == "tongzhi" || kind == "chatletter", "note " + name(row),
+                 "note kind " + kind + " (letter, tongzhi or chatletter)");
         }
     }
 
@@ -467,6 +510,14 @@ struct References {
             needRow(at.pool, "storyPool", std::to_string(id), "the game", "one-off story");
         for (const char* id : {"2", "3"}) needRow(at.events, "event", id, "the tutorial", "event");
         needRow(at.dialogues, "dialogue", "18010", "the outings", "dialogue");
+        for (const char* faction : {"heros", "theimp", "postoffice"})
+            need(at.factions.contains(faction), "the game", std::string("faction ") + faction + " in npc");
+        need(at.characters.contains({"postoffice", "postman"}), "the postman",
+             "character postoffice&postman in npc");
+        // The market's goods: the weakening and strengthening items, the arena pass and the gifts.
+        for (const int first : {1, 11, 21, 31})
+            for (int id = first; id <= (first == 21 ? 21 : first == 31 ? 42 : first + 5); ++id)
+                needRow(at.c.table("blackmarket"), "blackmarket", std::to_string(id), "the market", "goods");
         for (const std::string& table : at.c.missing) faults.push_back(table + ": the table is missing");
     }
 };
@@ -482,6 +533,7 @@ Faults danglingReferences(const Content& content) {
     check.familyNotes();
     check.tavernTalks();
     check.storyLines();
+    check.noteKinds();
     check.namedByTheCode();
     return check.faults;
 }
@@ -614,6 +666,14 @@ Faults storiesWithoutEnd(const Content& content) {
             for (const std::string& lead : leads) open.push_back(lead);
             if (exits.contains(id)) continue;
 
+            const std::string& hero = at.sp(storyRow, "hero");
+            if (type == "chat" && at.st(*row, "npc").empty())
+                once(where + ": a chat statement names no character, so nobody comes to talk");
+            if ((type == "herostorytalk" || type == "Sheronowtalk" || type == "SheroBJtalk") &&
+                (hero.empty() || hero == "\r"))
+                once(where + ": a " + type + " statement needs its story's hero, and story " +
+                     name(storyRow) + " names none");
+
             const bool heard =
                 std::ranges::any_of(keys, [&](const std::string& key) { return replies.contains(key); });
             if (type == "chufa1") {
@@ -654,18 +714,18 @@ Faults storiesWithoutEnd(const Content& content) {
 // ---------------------------------------------------------------------------------------------------------
 // Every interface text in use exists in both languages.
 
+void needText(const Content& content, int id, const std::string& where, Faults& faults) {
+    const auto text = content.texts.find(id);
+    const std::string which = "text " + std::to_string(id);
+    if (text == content.texts.end()) return faults.push_back(where + ": " + which + " has no row in uitext");
+    if (text->second[0].empty()) faults.push_back(where + ": " + which + " has no Chinese");
+    if (text->second[1].empty()) faults.push_back(where + ": " + which + " has no English");
+    if (hasChinese(text->second[1])) faults.push_back(where + ": " + which + " has Chinese for its English");
+}
+
 Faults textsWithoutBothLanguages(const Content& content) {
     Faults faults;
-    const auto use = [&](int id, const std::string& where) {
-        const auto text = content.texts.find(id);
-        const std::string which = "text " + std::to_string(id);
-        if (text == content.texts.end())
-            return faults.push_back(where + ": " + which + " has no row in uitext");
-        if (text->second[0].empty()) faults.push_back(where + ": " + which + " has no Chinese");
-        if (text->second[1].empty()) faults.push_back(where + ": " + which + " has no English");
-        if (hasChinese(text->second[1]))
-            faults.push_back(where + ": " + which + " has Chinese for its English");
-    };
+    const auto use = [&](int id, const std::string& where) { needText(content, id, where, faults); };
     for (const auto& [path, document] : content.templates) {
         std::set<int> used;
         std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
@@ -699,6 +759,38 @@ Faults textsWithoutBothLanguages(const Content& content) {
         if (story >= 101 && story <= 1000)
             use(story == 112 ? 1500 : story + 983, "storyPool " + name(row) + " in the shop");
     }
+    return faults;
+}
+
+// The texts the code shows by their ids: a text helper or a notice with a number written out.
+Faults textsTheCodeNames(const Content& content) {
+    Faults faults;
+    for (const char* folder : {"app", "core", "heroes", "tavern", "quests", "story", "family"}) {
+        const std::filesystem::path root = std::filesystem::path(EMBERFOLD_SOURCE_DIR) / folder;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".cpp") continue;
+            std::ifstream file(entry.path());
+            const std::string source{std::istreambuf_iterator<char>(file), {}};
+            std::set<int> ids;
+            for (const std::string call : {"getuitext(", "text(", "notice(", "button("}) {
+                for (size_t at = source.find(call); at != std::string::npos; at = source.find(call, at + 1)) {
+                    const char before = at == 0 ? ' ' : source[at - 1];
+                    if (std::isalnum(static_cast<unsigned char>(before)) || before == '_') continue;
+                    size_t end = at + call.size();
+                    while (end < source.size() && std::isdigit(static_cast<unsigned char>(source[end])))
+                        ++end;
+                    if (end > at + call.size() && end < source.size() &&
+                        (source[end] == ')' || source[end] == ','))
+                        ids.insert(std::stoi(source.substr(at + call.size(), end - at - call.size())));
+                }
+            }
+            const std::string where = entry.path().lexically_relative(EMBERFOLD_SOURCE_DIR).generic_string();
+            for (int id : ids) needText(content, id, where, faults);
+        }
+    }
+    // The cities the events name and the goods the cargo carries.
+    for (int city = 152; city <= 161; ++city) needText(content, city, "the cities", faults);
+    for (int goods = 101; goods <= 107; ++goods) needText(content, goods + 65, "the goods", faults);
     return faults;
 }
 
@@ -1073,23 +1165,32 @@ struct Draws {
                         where + ": follow-up " + parts[3] +
                         " is filed under a day whose notes are already collected, so it never shows");
             }
+            // Choices, follow-ups and care take their member from isFM; every other note concerns a child.
+            const bool byCell = type == "1" || type == "3" || type == "5";
+            const std::string member = byCell ? fe(row, "isFM") : "2";
+            std::set<std::string> touched;
+            for (const char* column : {"chose1", "chose2", "chose3"})
+                for (const char* need : {"hu", "he", "mo"})
+                    if (fe(row, column).find(std::string(need) + "$") != std::string::npos)
+                        touched.insert(need);
             const int id = number(name(row), 0);
+            if (type == "4" && fe(row, "isFM") != "2")
+                faults.push_back(where + ": a type 4 note always concerns a child, so its isFM must be 2");
+            // The home screen gives the sick notes their member itself.
+            if (member == "0" && !touched.empty() && id != 8 && id != 9)
+                faults.push_back(where + ": changes a need but concerns no member (isFM 0)");
             if (id < 100 || id > 499) continue;
             if (id >= 400) sibling = true;
             if (id < 400 && fe(row, "isFM") != "2") childless = true;
             if (type == "7") news = true;
-            const std::string& member = fe(row, "isFM");
             types[member].insert(type);
-            for (const char* column : {"chose1", "chose2", "chose3"})
-                for (const char* need : {"hu", "he", "mo"})
-                    if (fe(row, column).find(std::string(need) + "$") != std::string::npos)
-                        needs[member].insert(need);
+            needs[member].merge(touched);
         }
-        for (const auto& [member, who] : {std::pair{"1", "the wife"}, std::pair{"2", "a child"}}) {
-            for (const char* type : {"1", "3", "4", "5"})
+        for (const auto& [member, who, kinds] : {std::tuple{"1", "the wife", Strings{"1", "3", "5"}},
+                                                 std::tuple{"2", "a child", Strings{"1", "3", "4", "5"}}}) {
+            for (const std::string& type : kinds)
                 if (!types[member].contains(type))
-                    faults.push_back(std::string("familyevent: no random note of type ") + type + " for " +
-                                     who);
+                    faults.push_back("familyevent: no random note of type " + type + " for " + who);
             for (const char* need : {"hu", "he", "mo"})
                 if (!needs[member].contains(need))
                     faults.push_back(std::string("familyevent: no random note for ") + who + " touches " +
@@ -1218,8 +1319,13 @@ Files cleanData() {
     for (int id : kFixedEndings) endings.push_back(std::to_string(id) + ",An end,It ends.");
     Strings& notes = files["table/note.csv"] = {"note", "notes", "id,kind,content"};
     for (int id : kFixedNotes) notes.push_back(std::to_string(id) + ",tongzhi,A decree.");
-    files["table/npc.csv"] = {"npc", "notes", "faction,key,post,name,hero,model",
-                              "town,farmer,Farmer,Hob,,farmer&&"};
+    files["table/npc.csv"] = {"npc",
+                              "notes",
+                              "faction,key,post,name,hero,model",
+                              "town,farmer,Farmer,Hob,,farmer&&",
+                              "postoffice,postman,Postman,Wren,,postman&&",
+                              "theimp,imp,Imp,Soot,,monk&0.6&1",
+                              "heros,brannoch,Knight,Brannoch,3;0;3,H_ZS_M&&"};
 
     Strings& events =
         files["table/event.csv"] = {"event", "notes",
@@ -1240,7 +1346,8 @@ Files cleanData() {
         const std::string m = member, n = std::to_string(first);
         family.push_back(n + ",Supper.," + m + ",1,Eat;0;hu$5,,,");
         family.push_back(std::to_string(first + 1) + ",A cough.," + m + ",3,Rest;0;he$5;1001&1,,,");
-        family.push_back(std::to_string(first + 2) + ",A dream.," + m + ",4,Sing;0;mo$%shuliang,,,");
+        family.push_back(m == "2" ? std::to_string(first + 2) + ",A dream.,2,4,Sing;0;mo$%shuliang,,,"
+                                  : std::to_string(first + 2) + ",A song.,1,1,Sing;0;mo$5,,,");
         family.push_back(std::to_string(first + 3) + ",A sprain.," + m + ",5,-10;he$5,-5;he$5,he$-5,");
     }
     family.insert(family.end(), {"300,News.,0,7,Read;Roads are safe.,,,", "401,A letter from afar.,0,0,,,,",
@@ -1253,7 +1360,10 @@ Files cleanData() {
             tavern.push_back(std::to_string(who * 100 + 10 + k) + ",," + std::to_string(who) + ",," +
                              (who == 1 && k == 0 ? "bmpath" : "") + ",1,,,Ask,Well.");
     tavern.insert(tavern.end(), {"190,,0,Yes&191,,,,,,Do you want out?", "191,,0,,end,,,,,Then go."});
-    files["table/blackmarket.csv"] = {"blackmarket", "notes", "id,name,des,price", "1,Wheat,Grain.,40"};
+    Strings& market = files["table/blackmarket.csv"] = {"blackmarket", "notes", "id,name,des,price"};
+    for (int id :
+         {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 21, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42})
+        market.push_back(std::to_string(id) + ",Goods,Fine goods.,40");
     for (const char* table : kTwinnedTables)
         files["table/" + std::string(table) + "EN.csv"] = files["table/" + std::string(table) + ".csv"];
 
@@ -1324,7 +1434,9 @@ const Content& shipped() {
 TEST(Content, EveryIdNamesARowThatExists) { EXPECT_EQ(describe(danglingReferences(shipped())), "none"); }
 TEST(Content, EveryStoryReachesAnEnd) { EXPECT_EQ(describe(storiesWithoutEnd(shipped())), "none"); }
 TEST(Content, EveryTextInUseHasBothLanguages) {
-    EXPECT_EQ(describe(textsWithoutBothLanguages(shipped())), "none");
+    Faults faults = textsWithoutBothLanguages(shipped());
+    std::ranges::move(textsTheCodeNames(shipped()), std::back_inserter(faults));
+    EXPECT_EQ(describe(faults), "none");
 }
 TEST(Content, TablesWithoutAnEnglishTwinHoldNoChinese) {
     EXPECT_EQ(describe(untranslatedWords(shipped())), "none");
@@ -1374,7 +1486,21 @@ TEST(Content, BrokenReferencesAreCaught) {
           "the day start: no note 105 in note"},
          {"a story's first statement", remove(kAll, "3010,"), "storyPool 3: no statement 3010"},
          {"an outing's next row", replace("table/dialogue.csv", "18011,", "18011,Leave&18019,,He is gone."),
-          "dialogue 18011: no next row of the outing 18019 in dialogue"}});
+          "dialogue 18011: no next row of the outing 18019 in dialogue"},
+         {"a story-line point of another story",
+          replace(
+              "UI/storyline/Story1dark.json", R"({"name": "point")",
+              R"({"name": "point", "children": [{"name": "p", "components": {"StoryLine_point": {"StoryStateID": 2050}}}]},)"),
+          "UI/storyline/Story1dark.json: statement 2050 is not one main story 1 comes to, so it never "
+          "unlocks"},
+         {"a note of no kind the board shows", replace("table/note.csv", "100,", "100,leter,A decree."),
+          "note 100: no note kind leter (letter, tongzhi or chatletter)"},
+         {"a wait that is no day count", replace(kAll, "2050,", "2050,empty,,,,0,goon;story;2060,,,soon"),
+          "storyAll 2050: no day count 0 to 99 in daydelay soon"},
+         {"the market's arena pass", remove("table/blackmarket.csv", "21,"),
+          "the market: no goods 21 in blackmarket"},
+         {"the postman", remove("table/npc.csv", "postoffice,"),
+          "the postman: no character postoffice&postman in npc"}});
 }
 
 TEST(Content, StoriesThatCannotEndAreCaught) {
@@ -1401,7 +1527,13 @@ TEST(Content, StoriesThatCannotEndAreCaught) {
           "cannot be closed"},
          {"an outing that goes round",
           replace("table/dialogue.csv", "18011,", "18011,Again&18010,,He is gone."),
-          "dialogue 18010: the sewer's outing never reaches its way out (000)"}});
+          "dialogue 18010: the sewer's outing never reaches its way out (000)"},
+         {"a chat with nobody to hold it",
+          replace(kAll, "1010,", "1010,chat,1001,,,0,agree;story;1020,refuse;story;1020,,0"),
+          "storyAll 1010: a chat statement names no character, so nobody comes to talk"},
+         {"a hero's talk in a story without a hero",
+          replace(kAll, "2050,", "2050,Sheronowtalk,1001,,,0,agree;story;2060,refuse;story;2060,,0"),
+          "storyAll 2050: a Sheronowtalk statement needs its story's hero, and story 2 names none"}});
 }
 
 TEST(Content, TextsMissingALanguageAreCaught) {
@@ -1418,6 +1550,16 @@ TEST(Content, TextsMissingALanguageAreCaught) {
                    "award 1: text 9002 has no row in uitext"},
                   {"a story the shop sells", remove("table/uitext.csv", "1500,"),
                    "storyPool 112 in the shop: text 1500 has no row in uitext"}});
+}
+
+TEST(Content, TextsTheCodeShowsAreChecked) {
+    Content lacking = shipped();
+    lacking.texts.erase(1444);
+    lacking.texts[1475][1].clear();
+    const Faults faults = textsTheCodeNames(lacking);
+    for (const char* fault : {"story/runtime/storycontrol_statements.cpp: text 1444 has no row in uitext",
+                              "tavern/talk/chatqipao.cpp: text 1475 has no English"})
+        EXPECT_TRUE(std::ranges::find(faults, fault) != faults.end()) << fault << describe(faults);
 }
 
 TEST(Content, ChineseInTablesWithoutATwinIsCaught) {
@@ -1505,6 +1647,10 @@ TEST(Content, DrawsThatFindNothingAreCaught) {
           "never shows"},
          {"a need no note of a member touches", replace(kFamily, "203,", "203,A dream.,2,4,Sing;0;jl$5,,,"),
           "familyevent: no random note for a child touches mo"},
+         {"a dream the wife cannot have", replace(kFamily, "203,", "203,A dream.,1,4,Sing;0;mo$5,,,"),
+          "familyevent 203: a type 4 note always concerns a child, so its isFM must be 2"},
+         {"a need change that concerns nobody", replace(kFamily, "101,", "101,Supper.,0,1,Eat;0;hu$5,,,"),
+          "familyevent 101: changes a need but concerns no member (isFM 0)"},
          {"a family without children", onlyChildNotes,
           "familyevent: a family without children has no random note to draw (ids 100-399, isFM not 2)"},
          {"a favour step with nothing to say", remove(kTavern, "117,"),
