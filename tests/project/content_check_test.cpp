@@ -101,7 +101,7 @@ Files cleanData() {
 
     Strings& family = files["table/familyevent.csv"] = {"familyevent", "notes",
                                                         "id,des,isFM,type,chose1,chose2,chose3,jingli"};
-    for (int id : kFixedFamilyNotes) family.push_back(std::to_string(id) + ",A note.,0,0,,,,");
+    for (int id : kFixedFamilyNotes) family.push_back(std::to_string(id) + ",%shuliang today.,0,0,,,,");
     for (const auto& [first, member] : {std::pair{101, "1"}, std::pair{201, "2"}}) {
         const std::string m = member, n = std::to_string(first);
         family.push_back(n + ",Supper.," + m + ",1,Eat;0;hu$5,,,");
@@ -363,6 +363,9 @@ TEST(Content, TwinsThatDisagreeAreCaught) {
          {"a family choice's cost the twin changed",
           replace("table/familyeventEN.csv", "101,", "101,Supper.,1,1,Eat;-5;hu$5,,,"),
           "familyeventEN 101: its keys or numbers differ from familyevent's"},
+         {"a placeholder the twin dropped",
+          replace("table/familyeventEN.csv", "15,", "15,Enough today.,0,0,,,,"),
+          "familyeventEN 15: its placeholders differ from familyevent's"},
          {"a cast member the twin lacks", remove("table/npcEN.csv", "town,farmer"),
           "npcEN lacks town&farmer"},
          {"Chinese left in the English", replace("table/endEN.csv", "14,", "14,An end,结局"),

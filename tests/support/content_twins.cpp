@@ -76,6 +76,20 @@ const std::map<std::string, Shape> kShapes{
     {"blackmarket", [](const Strings& row, const Columns&) { return Strings{cell(row, 3)}; }},
 };
 
+// The words the game fills in, such as "%mon" and "%shuliang". A member's title may be written out in
+// English where the note can only concern one member.
+std::set<std::string> placeholders(const Strings& row) {
+    std::set<std::string> found;
+    for (const std::string& text : row)
+        for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+            size_t end = at + 1;
+            while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
+            if (end > at + 1 && text.compare(at, end - at, "%post") != 0)
+                found.insert(text.substr(at, end - at));
+        }
+    return found;
+}
+
 }  // namespace
 
 Faults twinsThatDisagree(const Content& content) {
@@ -108,6 +122,8 @@ Faults twinsThatDisagree(const Content& content) {
                                  table + " has " + std::to_string(row->size()));
             if (kShapes.at(table)(*row, zhKeys) != kShapes.at(table)(*other->second, enKeys))
                 faults.push_back(twin + " " + id + ": its keys or numbers differ from " + table + "'s");
+            if (placeholders(*row) != placeholders(*other->second))
+                faults.push_back(twin + " " + id + ": its placeholders differ from " + table + "'s");
             // The tavern's talks keep two columns of the authors' own notes.
             for (size_t i = 0; i < other->second->size(); ++i)
                 if (hasChinese((*other->second)[i]) && !(table == "TavernTalks" && (i == 1 || i == 6)))
