@@ -24,7 +24,13 @@ std::string join(const Strings& parts, const std::string& with) {
     return all;
 }
 
-std::string describe(const Faults& faults) { return faults.empty() ? "none" : "\n  " + join(faults, "\n  "); }
+// Each fault once, in the order found: several markers or cells may name the same missing row.
+std::string describe(const Faults& faults) {
+    Faults once;
+    for (const std::string& fault : faults)
+        if (std::ranges::find(once, fault) == once.end()) once.push_back(fault);
+    return once.empty() ? "none" : "\n  " + join(once, "\n  ");
+}
 
 std::string name(const Strings& row) { return cell(row, 0); }
 
@@ -621,6 +627,7 @@ Faults storiesWithoutEnd(const Content& content) {
         // Walk every statement of the story; an exit is a statement that ends the story or the run.
         std::map<std::string, Strings> next;
         std::set<std::string> exits;
+        std::set<int> endings;
         std::deque<std::string> open{start};
         while (!open.empty()) {
             const std::string id = open.front();
@@ -634,6 +641,7 @@ Faults storiesWithoutEnd(const Content& content) {
             const std::string& isend = at.st(*row, "isend");
             // "2" may be retired after days of waiting: a way out the game gives on purpose.
             if (isend == "1" || isend == "2" || type == "end") exits.insert(id);
+            if (type == "end") endings.insert(number(at.st(*row, "contentid")));
             // Only a slot whose reply can come leads anywhere.
             const std::set<std::string> replies =
                 exits.contains(id) ? kReplyKeys
@@ -659,6 +667,7 @@ Faults storiesWithoutEnd(const Content& content) {
                     leads.push_back(cell(parts, 2));
                 } else if (cell(parts, 1) == "end") {
                     exits.insert(id + "+");
+                    endings.insert(number(cell(parts, 2)));
                 } else if (!exits.contains(id)) {
                     once(where + ": after " + slot + " the story waits for a reply that never comes");
                 }
@@ -686,6 +695,18 @@ Faults storiesWithoutEnd(const Content& content) {
             } else if (!heard && !parallel) {
                 once(where + ": none of its slots hears what a " + type + " statement replies");
             }
+        }
+        // A main story's tree shows its four endings, and an ending of another would be counted for that one.
+        for (const auto& [tree, main] : kTrees) {
+            if (main.story != name(storyRow)) continue;
+            for (int ending : main.endings)
+                if (!endings.contains(ending))
+                    once("story " + main.story + ": its ending " + std::to_string(ending) +
+                         " is never reached");
+            for (int ending : endings)
+                if (!main.endings.contains(ending))
+                    once("story " + main.story + ": it ends with " + std::to_string(ending) +
+                         ", which is not one of its own endings");
         }
         // Which statements can still get out: backwards from the exits.
         std::set<std::string> out;
@@ -852,9 +873,10 @@ const std::map<std::string, Shape> kShapes{
          Strings kept{cell(row, 2)};
          for (const std::string& button : split(cell(row, 1), ";")) {
              const Strings b = split(button, "&");
-             kept.push_back(b[0]);
-             for (size_t i = 2; i < b.size(); ++i) kept.push_back(b[i]);
-             if (b[0] == "auto" || b[0] == "fac") kept.push_back(cell(b, 1));
+             // Everything but the button's label, which is where the shop's button has it.
+             const size_t label = b[0] == "auto" || b[0] == "fac" ? b.size() : b[0] == "BSHOP" ? 3 : 1;
+             for (size_t i = 0; i < b.size(); ++i)
+                 if (i != label) kept.push_back(b[i]);
          }
          return kept;
      }},
@@ -1284,14 +1306,19 @@ Files cleanData() {
         files["table/storyAll.csv"] = {"storyAll",
                                        "notes",
                                        "id,type,contentid,npc,activeaward,isend,one,two,three,daydelay",
-                                       "1010,chat,1001,town&farmer,,0,agree;story;1020,refuse;story;1020,,0",
+                                       "1010,chat,1001,town&farmer,,0,agree;story;1020,refuse;story;1030,,0",
                                        "1020,chufa1,data&mingsheng;>&60;1,,,0,true;end;14,false;end;15,,1",
+                                       "1030,chufa1,data&fanrong;>&60;1,,,0,true;end;16,false;end;17,,1",
                                        "2010,empty,,,,0,goon;story;2050,,,0",
                                        "2050,empty,,,,0,goon;story;2060,,,0",
                                        "2060,empty,,,,0,goon;story;2114,,,0",
                                        "2114,empty,,,,0,goon;story;2115,,,0",
-                                       "2115,end,21,,,0,,,,0",
-                                       "3010,end,31,,,0,,,,0"};
+                                       "2115,chufa1,data&yeji;>&50;1,,,0,true;end;21,false;story;2116,,0",
+                                       "2116,chufa1,data&yeji;>&30;1,,,0,true;end;22,false;story;2117,,0",
+                                       "2117,chufa1,data&yeji;>&10;1,,,0,true;end;23,false;end;24,,0",
+                                       "3010,chufa1,data&fanrong;>&50;1,,,0,true;end;31,false;story;3020,,0",
+                                       "3020,chufa1,data&fanrong;>&30;1,,,0,true;end;32,false;story;3030,,0",
+                                       "3030,chufa1,data&fanrong;>&10;1,,,0,true;end;33,false;end;34,,0"};
     // Words in the cells nobody reads are the authors' own business.
     pool.insert(pool.end(),
                 {"1,暗影来客,1010,court,0,13,,1,", "2,t,2010,court,0,13,,1,", "3,t,3010,court,0,13,,1,"});
@@ -1528,6 +1555,12 @@ TEST(Content, StoriesThatCannotEndAreCaught) {
          {"an outing that goes round",
           replace("table/dialogue.csv", "18011,", "18011,Again&18010,,He is gone."),
           "dialogue 18010: the sewer's outing never reaches its way out (000)"},
+         {"a main story that misses one of its endings",
+          replace(kAll, "1030,", "1030,chufa1,data&fanrong;>&60;1,,,0,true;end;16,false;end;16,,1"),
+          "story 1: its ending 17 is never reached"},
+         {"a main story that ends with another's ending",
+          replace(kAll, "3030,", "3030,chufa1,data&fanrong;>&10;1,,,0,true;end;33,false;end;24,,0"),
+          "story 3: it ends with 24, which is not one of its own endings"},
          {"a chat with nobody to hold it",
           replace(kAll, "1010,", "1010,chat,1001,,,0,agree;story;1020,refuse;story;1020,,0"),
           "storyAll 1010: a chat statement names no character, so nobody comes to talk"},
