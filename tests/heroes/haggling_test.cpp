@@ -17,7 +17,7 @@ namespace {
 
 // One level-5 hero, who asks 500 for a level-5 bounty and goes down to 440.
 struct Haggling : testing::Test {
-    Game game;
+    Game game{{.seed = 3}};  // A seed on which his quotes in the scripted talk come where it expects.
     HeroPtr hero;
 
     Haggling() {

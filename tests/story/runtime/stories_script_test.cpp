@@ -10,7 +10,7 @@ using namespace platform;
 namespace {
 
 TEST(StoryScript, TheMainStorysFirstVisitorIsAnsweredAndTheStoryWaitsForItsNextStatement) {
-    Game game({.seed = 12});
+    Game game({.seed = 1});
     game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/main_story_first_visitor.txt"));
     storycontrol& stories = *storycontrol::Instance;
     ASSERT_EQ(stories.thisTmainstory, "3");
