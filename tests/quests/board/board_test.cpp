@@ -25,7 +25,7 @@ constexpr const char* kDialog = "gameC/prepare/priceminder/priceminder";
 std::string text(int id) { return gamedata::getuitext(id); }
 
 struct Board : testing::Test {
-    Game game;
+    Game game{{.seed = 8}};  // A seed on which the cards the tests pin lie apart.
     BQproduce& board = *BQproduce::Instance;
 
     Board() {
