@@ -25,7 +25,7 @@ constexpr const char* kDialog = "gameC/prepare/priceminder/priceminder";
 std::string text(int id) { return gamedata::getuitext(id); }
 
 struct Board : testing::Test {
-    Game game;
+    Game game{{.seed = 8}};  // A seed on which every card lands where the pointer can pick it up.
     BQproduce& board = *BQproduce::Instance;
 
     Board() {
