@@ -17,7 +17,7 @@ namespace {
 
 // One level-5 hero, who asks 500 for a level-5 bounty and goes down to 440.
 struct Haggling : testing::Test {
-    Game game;
+    Game game{{.seed = 3}};  // His first offer at the board comes out between 480 and 499.
     HeroPtr hero;
 
     Haggling() {
