@@ -442,7 +442,7 @@ TEST(StoryPlanScript, ANewRunShowsItsPlanOnTheDevelopersPanel) {
     TempFolder user;
     // A seed whose small stories leave no day empty: the last days may run out of stories that fit.
     const CommandResult result = runExecutable(
-        user, "--cheats --seed 2 --script '" EMBERFOLD_SOURCE_DIR "/tests/scripts/story_plan_of_a_run.txt'");
+        user, "--cheats --seed 1 --script '" EMBERFOLD_SOURCE_DIR "/tests/scripts/story_plan_of_a_run.txt'");
     ASSERT_EQ(result.status, 0) << result.output;
     for (int day = 1; day <= 13; ++day)
         EXPECT_NE(result.output.find("story plan, day " + std::to_string(day) + ":"), std::string::npos)
