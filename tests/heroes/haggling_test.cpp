@@ -17,7 +17,7 @@ namespace {
 
 // One level-5 hero, who asks 500 for a level-5 bounty and goes down to 440.
 struct Haggling : testing::Test {
-    Game game;
+    Game game{{.seed = 2}};  // A seed on which Ada reads the board and asks her price.
     HeroPtr hero;
 
     Haggling() {

@@ -12,7 +12,8 @@ void writeQuietData(const TempFolder& data) {
         std::istringstream rows(*platform::readFile(data / table));
         std::string kept, row;
         for (int line = 0; std::getline(rows, row); ++line)
-            if (line < 3 || row.starts_with("2,") || row.starts_with("3,")) kept += row + "\n";
+            if (line < 3 || row.starts_with("2,") || row.starts_with("3,") || row.starts_with("4,"))
+                kept += row + "\n";
         data.write(table, kept);
     }
     // Its stories end as soon as they are released: nobody comes in, and nothing is mailed.

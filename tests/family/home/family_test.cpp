@@ -409,13 +409,13 @@ TEST_F(Home, TheGrainMerchantIsSetUpOnce) {
 
 TEST(HomeScript, FromTheFloorThroughTheEveningIntoDayTwo) {
     TempFolder user;
-    // A seed on which the evening brings the tablecloth.
-    const CommandResult result = playOnQuietData(user, "--seed 7", "home_evening_to_day_two.txt");
+    // A seed on which the evening brings the wooden horse.
+    const CommandResult result = playOnQuietData(user, "--seed 274", "home_evening_to_day_two.txt");
     ASSERT_EQ(result.status, 0) << result.output;
     const auto saved = nlohmann::json::parse(*readFile(user / "myFile.es3"));
     EXPECT_EQ(saved["day"], 1);
     EXPECT_EQ(saved["foodnum"], 0);
-    EXPECT_EQ(saved["jixu"], 245);  // 300 less 40 for food and 15 for the tablecloth.
+    EXPECT_EQ(saved["jixu"], 240);  // 300 less 40 for food and 20 for the wooden horse.
     EXPECT_EQ(saved["daysj"].dump(), R"([[3,["%shuliang","10"]]])");
 }
 

@@ -417,7 +417,7 @@ TEST(OutingScript, FishingThenFromTheHomeThroughTheMazeToTheMarket) {
     // The butterfly shop's fishing unlock, bought in an earlier run.
     user.write("SaveFile.es3",
                R"({"boughtpower": [["1", 0], ["2", 0], ["3", 0], ["4", 0], ["5", 0], ["6", 1]]})");
-    const CommandResult result = playOnQuietData(user, "--seed 11", "outing_maze_market_and_fishing.txt");
+    const CommandResult result = playOnQuietData(user, "--seed 5", "outing_maze_market_and_fishing.txt");
     ASSERT_EQ(result.status, 0) << result.output;
     const auto saved = nlohmann::json::parse(*readFile(user / "myFile.es3"));
     EXPECT_EQ(saved["fishnum"], 1);

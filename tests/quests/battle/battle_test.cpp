@@ -618,7 +618,7 @@ TEST_F(Battle, ASteadyFrameTakesNothingFromTheHeap) {
 TEST(BattleScripts, AWinAndADefeatWithASupportHeroHired) {
     for (const char* script : {"battle_won.txt", "battle_lost.txt"}) {
         TempFolder user;
-        const CommandResult result = playOnQuietData(user, "--cheats --seed 2", script);
+        const CommandResult result = playOnQuietData(user, "--cheats --seed 1", script);
         EXPECT_EQ(result.status, 0) << script << result.output;
         // The heroes' strength is drawn with the run, so the won battle prints its defence as it falls.
         if (script == std::string("battle_won.txt")) {

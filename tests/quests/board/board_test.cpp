@@ -25,7 +25,7 @@ constexpr const char* kDialog = "gameC/prepare/priceminder/priceminder";
 std::string text(int id) { return gamedata::getuitext(id); }
 
 struct Board : testing::Test {
-    Game game;
+    Game game{{.seed = 8}};  // A seed on which the cards the tests pin lie apart.
     BQproduce& board = *BQproduce::Instance;
 
     Board() {
@@ -204,6 +204,9 @@ TEST_F(Board, TheDeleteAreaTakesNoticesAndLettersOnly) {
 TEST_F(Board, ImpAnswersANoticeAndAChatLetterGoesBackToItsStory) {
     board.scnote({"5", "tongzhi", "news"});
     board.scChatletter("dear keeper", {"7", "3"});
+    // Side by side, wherever the draw let them fall, so that neither covers the other.
+    card("TB_notice").rect.position.x = 458 - 115.f;
+    card("TB_chatletter").rect.position.x = 115.f - 451;
     game.overhear(AreaCode::story, {StoryEvent::back_chatletter});
     game.drag(std::string(kNotes) + "/TB_notice", kImp);
     EXPECT_EQ(impSays(), text(337));
@@ -217,6 +220,9 @@ TEST_F(Board, ImpAnswersANoticeAndAChatLetterGoesBackToItsStory) {
 TEST_F(Board, ACardHeldTooLongIsWholeAgainAndItsTimerDiesWithIt) {
     pin(1);
     pin(2);
+    // Side by side, wherever the draw let them fall, so that neither covers the other.
+    notes().child(0)->rect.position.x = 458 - 115.f;
+    notes().child(1)->rect.position.x = 115.f - 451;
     for (const bool destroyed : {false, true}) {
         Object& note = *notes().child(0);
         const Ref<Object> held = &note;

@@ -244,8 +244,8 @@ TEST(StandingStories, AStandingsFirstCapQueuesItsStoryWhichRunsAndIsDrained) {
     ASSERT_EQ(stories.newst.size(), 1u);
     stories.ActiveStory();
     EXPECT_TRUE(stories.newst.empty());
-    // Its one statement grants the court's award and ends the story.
-    EXPECT_EQ(gamedata::yusuan, budget + 100);
+    // Its letter leads at once to the court's purse, which ends the story.
+    EXPECT_EQ(gamedata::yusuan, budget + 200);
     EXPECT_TRUE(stories.isgoon);
     game.frames(1);
     EXPECT_TRUE(stories.running().empty());

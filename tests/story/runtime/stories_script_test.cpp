@@ -10,7 +10,7 @@ using namespace platform;
 namespace {
 
 TEST(StoryScript, TheMainStorysFirstVisitorIsAnsweredAndTheStoryWaitsForItsNextStatement) {
-    Game game({.seed = 12});
+    Game game({.seed = 1});
     game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/main_story_first_visitor.txt"));
     storycontrol& stories = *storycontrol::Instance;
     ASSERT_EQ(stories.thisTmainstory, "3");
@@ -21,7 +21,7 @@ TEST(StoryScript, TheMainStorysFirstVisitorIsAnsweredAndTheStoryWaitsForItsNextS
     }();
     ASSERT_TRUE(main);
     EXPECT_EQ(stcell(main->noewstatement, "id"), "3020");
-    EXPECT_TRUE(contains(stories.daystory[6], main));
+    EXPECT_TRUE(contains(stories.daystory[2], main));
     EXPECT_EQ(Log::faults(), Strings{});
 }
 
@@ -30,7 +30,7 @@ TEST(StoryScript, TheVisitorTalksInEnglishToo) {
     game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/main_story_visitor_in_english.txt"));
     for (storygameobject* runner : storycontrol::Instance->running()) {
         if (runner->object().name == "3") {
-            EXPECT_EQ(stcell(runner->nowstatement, "id"), "3020");
+            EXPECT_EQ(stcell(runner->nowstatement, "id"), "3021");
         }
     }
     EXPECT_EQ(Log::faults(), Strings{});

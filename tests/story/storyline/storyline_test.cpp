@@ -206,10 +206,10 @@ TEST(StoryLineScript, AfterAnEndingTheNextRunsStoryLineShowsIt) {
     Game::quietEvents();
     storycontrol& stories = *storycontrol::Instance;
     stories.thisTmainstory = "3";
-    stories.storycomplete = {3101, 3102};
+    stories.storycomplete = {3010, 3020};
     game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/story_line_after_an_ending.txt"));
-    EXPECT_EQ(stories.unlockstoryID, (std::vector{3101, 3102}));
-    EXPECT_EQ(game.get<Image>("gameC/buyhero2/View/StoryLine/Story3ksl/view/line/l3101_3102").color,
+    EXPECT_EQ(stories.unlockstoryID, (std::vector{3010, 3020}));
+    EXPECT_EQ(game.get<Image>("gameC/buyhero2/View/StoryLine/Story3ksl/view/line/l3010_3020").color,
               storylineControl::kLit);
 }
 

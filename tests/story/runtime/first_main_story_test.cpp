@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "core/ground/gamedata.h"
+#include "platform/base/strings.h"
+#include "story/runtime/factioncontrol.h"
+#include "story/runtime/statements.h"
+#include "story/runtime/storycontrol.h"
+#include "tavern/counter/Diacontrol.h"
+#include "tests/support/game.h"
+
+using namespace platform;
+
+namespace {
+
+storycontrol& stories() { return *storycontrol::Instance; }
+
+// The reply a talk's last row sends back to its story.
+int replyOf(const std::string& outcome) {
+    if (outcome == "agree") return StoryEvent::back_agree;
+    if (outcome == "refuse") return StoryEvent::back_refuse;
+    if (outcome == "chatchoice1") return StoryEvent::back_chatchoice1;
+    return 0;
+}
+
+bool offers(const Strings& row, const std::string& key) {
+    for (const std::string& button : split(cell(row, 1), ";")) {
+        const Strings fields = split(button, "&");
+        if (cell(fields, 0) == "chat" && cell(fields, 2) == key) return true;
+    }
+    return false;
+}
+
+struct Path {
+    const char* what;
+    int reputation, court;
+    std::vector<std::string> answers;  // The key of the button pressed in each talk, in order.
+    int ending, day;
+};
+
+void PrintTo(const Path& path, std::ostream* out) { *out << path.what; }
+
+// The shipped first main story, played day by day through its release and its talks' own rows, as a
+// player who presses these buttons and stands this well with the heroes and the court would.
+class FirstMainStory : public testing::TestWithParam<Path> {
+protected:
+    Game game;
+
+    void SetUp() override {
+        game.startRun();
+        Game::quietEvents();
+        stories().metastory[1] = "0";
+        stories().storycomplete.clear();
+    }
+
+    // Opens the talk the statement called for and presses `key`; fails when the talk does not offer it.
+    static void answer(const std::string& key) {
+        const NpcPtr visitor = factioncontrol::Instance->nownpc;
+        ASSERT_TRUE(visitor);
+        const Strings* talk = findRow(gamedata::chatdia, visitor->chatid);
+        ASSERT_TRUE(talk) << visitor->chatid;
+        Diacontrol& dialogue = *Diacontrol::Instance;
+        dialogue.normaltalk = *talk;
+        const Strings opening = dialogue.analysisnormaltalkku("100");
+        ASSERT_TRUE(offers(opening, key)) << visitor->chatid << " offers no " << key;
+        const Strings last = dialogue.analysisnormaltalkku(key);
+        ASSERT_NE(cell(last, 1).find("auto&end"), std::string::npos)
+            << "talk " << cell(last, 0) << " never closes";
+        const int reply = replyOf(cell(last, 2));
+        ASSERT_NE(reply, 0) << "talk " << cell(last, 0) << " sends nothing back";
+        Game::send(AreaCode::story, reply, visitor->storynameid);
+    }
+};
+
+TEST_P(FirstMainStory, ReachesItsEndingWithinTheRun) {
+    const Path& path = GetParam();
+    SCOPED_TRACE(path.what);
+    gamedata::mingsheng = path.reputation;
+    gamedata::gongting = path.court;
+    const StoryPtr shadowGuest = stories().storyproduce(2);
+    stories().getdaydelay(shadowGuest, 1);
+    ASSERT_EQ(stories().daystory[1], std::vector{shadowGuest}) << "story 1 is not planned on day 1";
+    // A small story on every day, as the planner leaves none empty: a day with a list is one that can
+    // resume the main story.
+    gamedata::storyAll.push_back({"4999010", "empty", "", "", "", "1", "", "", "", "0"});
+    for (int day = 1; day <= 13; ++day)
+        stories().daystory[day].push_back(std::make_shared<story>(
+            Strings{std::to_string(4900 + day), "", "4999010", "", "0", "", "", "1"}));
+
+    size_t talks = 0;
+    int endedOn = 0;
+    for (int day = 1; day <= 13 && !endedOn; ++day) {
+        gamedata::day = day;
+        stories().activatestory(day);
+        while (!endedOn && (!stories().newst.empty() || !stories().lastst.empty())) {
+            const size_t before = stories().storycomplete.size();
+            stories().ActiveStory();
+            if (stories().storycomplete.size() == before) continue;
+            // What was released, not where its replies have moved the story since.
+            const Strings* released = findStatement(std::to_string(stories().storycomplete.back()));
+            ASSERT_TRUE(released);
+            if (stcell(*released, "type") == "chat") {
+                ASSERT_LT(talks, path.answers.size()) << "an extra talk on day " << day;
+                answer(path.answers[talks++]);
+                if (HasFatalFailure()) return;
+            }
+            if (stories().metastory[1] != "0") endedOn = day;
+        }
+    }
+    EXPECT_EQ(stories().metastory[1], std::to_string(path.ending));
+    EXPECT_EQ(endedOn, path.day);
+    EXPECT_EQ(talks, path.answers.size());
+    // A statement released twice means the story ran ahead of its own days.
+    std::vector<int> all = stories().storycomplete;
+    std::ranges::sort(all);
+    EXPECT_EQ(std::ranges::adjacent_find(all), all.end());
+}
+
+const Path kPaths[] = {
+    {"watch called, bait, a cup for the king", 40, 40, {"yes", "watch", "yes", "yes", "yes"}, 14, 10},
+    {"watch called, bait, the honour declined", 40, 40, {"no", "watch", "yes", "yes", "no"}, 15, 10},
+    {"watch called, then left out: ferry falls", 40, 40, {"no", "watch", "no", "yes"}, 17, 11},
+    {"watch called, no bait, heroes hold", 60, 40, {"no", "watch", "yes", "no", "no"}, 15, 10},
+    {"sheltered: the banner flies", 60, 40, {"no", "yes", "yes", "yes"}, 16, 11},
+    {"sheltered: cold feet on the night", 60, 40, {"no", "yes", "yes", "no"}, 17, 12},
+    {"sheltered: too few heroes", 40, 40, {"yes", "yes", "yes"}, 17, 12},
+    {"told the captain: he takes Silas", 40, 60, {"no", "yes", "captain", "yes", "yes"}, 14, 11},
+    {"told the captain: Silas slips the net", 40, 30, {"no", "yes", "captain", "yes"}, 17, 12},
+    {"told the captain, then the heroes", 60, 40, {"no", "yes", "captain", "no", "yes"}, 14, 11},
+    {"turned out of the cellar: let him go", 60, 40, {"no", "yes", "no", "no"}, 15, 11},
+    {"turned away: the heroes hand him over", 50, 40, {"yes", "no", "yes", "yes"}, 14, 10},
+    {"turned away: too few heroes", 40, 40, {"yes", "no", "yes"}, 17, 11},
+    {"turned away: the ferrywoman to the watch", 40, 50, {"yes", "no", "no", "yes"}, 14, 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, FirstMainStory, testing::ValuesIn(kPaths),
+                         [](const testing::TestParamInfo<Path>& info) { return std::to_string(info.index); });
+
+}  // namespace
