@@ -354,7 +354,9 @@ void partypanel::kaishi() {
             Dispatch(AreaCode::hero, HeroEvent::herogotask, hero);
         }
     }
-    for (const HeroPtr& hero : Herocontrol::Instance->heroincity) {
+    // A copy: a hero disappointed down to nothing leaves town in the middle of the walk.
+    const Heroes town = Herocontrol::Instance->heroincity;
+    for (const HeroPtr& hero : town) {
         if (hero->allBaojia.contains(party.thisxs)) {
             hero->allBaojia.erase(party.thisxs);
             ++hero->notasktime;

@@ -139,6 +139,27 @@ TEST_F(Panel, SendingWithdrawsTheMembersAndDisappointsThoseWhoWereToldOfIt) {
     EXPECT_EQ(left->hero_history[0]->at(1), replaced(gamedata::getuitext(1046), "%heroname", left->name));
 }
 
+// The first one passed over has so little patience left that he leaves town; the walk through the town goes
+// on to the next.
+TEST_F(Panel, AHeroWhoLeavesWhenPassedOverStopsNobodyElse) {
+    const EventPtr e = agreed(4, {3, 3, 3});
+    for (const HeroPtr& h : heroes) {
+        h->hero_history.push_back(
+            std::make_shared<const Strings>(Strings{"3", "told", std::to_string(e->Id)}));
+    }
+    const HeroPtr member = cards().at(0)->require<herochoice>().thishero;
+    Heroes passed;
+    for (const HeroPtr& h : Game::roster().heroincity)
+        if (contains(heroes, h) && h != member) passed.push_back(h);
+    passed[0]->satisfy = 15;
+    choose(0);
+    game.click("gameC/biandui/Button");
+    game.frames();
+    ASSERT_EQ(Eventcontrol::Instance->eventgo.size(), 1u);
+    EXPECT_FALSE(contains(Game::roster().heroincity, passed[0]));
+    EXPECT_EQ(passed[1]->satisfy, 50 - 15);
+}
+
 TEST_F(Panel, TheImpsForecastShowsTheFightLineByLineForADriedFish) {
     const EventPtr e = agreed(1, {3});
     e->atk = 1;

@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string_view>
+
+#include "tests/support/run_keeper.h"
+
+namespace {
+
+// The keepers, one for each seed in turn: each tries a different way for a run to end.
+struct Keeper {
+    const char* name;
+    Policy policy;
+};
+const Keeper kKeepers[] = {
+    {"careful", {.partySize = 1, .hires = true, .tendsStanding = true}},
+    {"stingy", {.paysHunts = false, .paysInvestigations = false}},
+    {"idle", {.sendsParties = false}},
+    {"mean to the town", {.paysInvestigations = false}},
+    {"starving", {.feeds = false}},
+    {"boat seeker", {.partySize = 1, .hires = true, .tendsStanding = true, .seeksBoat = true}},
+};
+
+std::string kindOf(int ending) {
+    if (ending >= 1 && ending <= 3) return "standing";
+    if (ending == 4) return "calendar";
+    if ((ending >= 14 && ending <= 17) || (ending >= 21 && ending <= 24) || (ending >= 31 && ending <= 34))
+        return "main_line";
+    if (ending >= 101 && ending <= 104) return "family";
+    if (ending == 20002) return "broker";
+    return "other";
+}
+
+// A seed number from the environment, 1 to 10000; the fallback when unset.
+std::optional<int> seedFrom(const char* variable, int fallback) {
+    const char* given = std::getenv(variable);
+    if (!given) return fallback;
+    const std::string_view text(given);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 10000)
+        return std::nullopt;
+    return value;
+}
+
+// Seeds 1 to N, each a whole run from the menu to its ending at the highest speed; a run that stands still
+// is counted and shown with what was on screen. times_real_time is how much faster than the clock runs play.
+void ScriptedPlayer(benchmark::State& state) {
+    // EMBERFOLD_SEEDS plays seeds 1 to N; EMBERFOLD_FIRST_SEED starts later, to replay one.
+    const std::optional<int> seeds = seedFrom("EMBERFOLD_SEEDS", 40),
+                             first = seedFrom("EMBERFOLD_FIRST_SEED", 1);
+    if (!seeds || !first)
+        return state.SkipWithError(
+            "EMBERFOLD_SEEDS and EMBERFOLD_FIRST_SEED take a whole number from 1 to 10000");
+    std::map<std::string, int> kinds;
+    std::map<int, int> endings;
+    double played = 0, wall = 0;
+    long long richest = 0;
+    for (auto _ : state) {
+        std::printf("%6s  %-17s %7s %4s %8s %7s\n", "seed", "keeper", "ending", "day", "played", "richest");
+        for (int seed = *first; seed <= *seeds; ++seed) {
+            const Keeper& keeper = kKeepers[static_cast<size_t>(seed) % std::size(kKeepers)];
+            Policy policy = keeper.policy;
+            policy.choices = static_cast<unsigned>(seed);
+            const auto started = std::chrono::steady_clock::now();
+            RunEnd end;
+            {
+                Game game({.seed = static_cast<uint64_t>(seed)});
+                end = playWholeRun(game, policy);
+            }
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            played += end.playedSeconds;
+            richest = std::max(richest, end.richest);
+            ++kinds[end.stuck.empty() ? kindOf(end.ending) : "stuck"];
+            if (end.stuck.empty()) ++endings[end.ending];
+            std::printf("%6d  %-17s %7s %4d %7.0fs %7lld\n", seed, keeper.name,
+                        end.stuck.empty() ? std::to_string(end.ending).c_str() : "stuck", end.day,
+                        end.playedSeconds, end.richest);
+            std::fflush(stdout);
+            if (!end.stuck.empty()) std::cerr << "seed " << seed << " stuck: " << end.stuck << "\n";
+        }
+    }
+    state.counters["runs"] = std::max(0, *seeds - *first + 1);
+    for (const char* kind : {"main_line", "standing", "calendar", "family", "broker", "other", "stuck"})
+        state.counters[kind] = kinds[kind];
+    for (const auto& [ending, count] : endings) state.counters["ending_" + std::to_string(ending)] = count;
+    // Against the broker's fare of 10000.
+    state.counters["richest"] = static_cast<double>(richest);
+    state.counters["times_real_time"] = played / wall;
+}
+BENCHMARK(ScriptedPlayer)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
