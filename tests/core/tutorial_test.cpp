@@ -207,7 +207,7 @@ TEST(TutorialScript, TheFirstLaunchTeachesTheHuntStepByStep) {
         std::filesystem::current_path(shots.path());
         std::string said;
         {
-            Game game({.seed = 2});  // A seed on which the tutorial's battle is won.
+            Game game({.seed = 1});  // A seed on which the tutorial's battle is won.
             std::filesystem::remove(SaveStore::get().folder() / savecontrol::kRunFile);
             const std::string english =
                 "click mainC/btnview/setting\nclick mainC/settingpage/settings/scroll/view/Languagechange\n"

@@ -334,14 +334,14 @@ TEST_F(Casino, ABetInTheRunningGameFromTheButtons) {
 
 TEST(CasinoScript, AnEveningOfTheFeeSceneABetInTheArenaAndATurnAtTheDice) {
     TempFolder user;
-    const CommandResult result = playOnQuietData(user, "--seed 275", "casino_arena_and_dice.txt");
+    const CommandResult result = playOnQuietData(user, "--seed 150", "casino_arena_and_dice.txt");
     ASSERT_EQ(result.status, 0) << result.output;
     for (const char* fault : {"has no ", "missing resource", "not built yet: familyui"})
         EXPECT_EQ(result.output.find(fault), std::string::npos) << result.output;
     const auto saved = nlohmann::json::parse(*readFile(user / "myFile.es3"));
     EXPECT_EQ(saved["JDnum"], 3);
     EXPECT_EQ(saved["Juedoushi"].size(), 3u);
-    // Day 1 leaves 300: 40 into the arena, 10 on the duelist, who wins at 1.25 (seed 275), 10 on the dice.
+    // Day 1 leaves 300: 40 into the arena, 10 on the duelist, who wins at 1.25 (seed 150), 10 on the dice.
     EXPECT_EQ(saved["jixu"], 300 - 40 - 10 + 12 - 10);
 }
 

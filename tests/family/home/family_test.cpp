@@ -410,7 +410,7 @@ TEST_F(Home, TheGrainMerchantIsSetUpOnce) {
 TEST(HomeScript, FromTheFloorThroughTheEveningIntoDayTwo) {
     TempFolder user;
     // A seed on which the evening brings the wooden horse.
-    const CommandResult result = playOnQuietData(user, "--seed 274", "home_evening_to_day_two.txt");
+    const CommandResult result = playOnQuietData(user, "--seed 112", "home_evening_to_day_two.txt");
     ASSERT_EQ(result.status, 0) << result.output;
     const auto saved = nlohmann::json::parse(*readFile(user / "myFile.es3"));
     EXPECT_EQ(saved["day"], 1);

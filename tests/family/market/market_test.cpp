@@ -226,7 +226,7 @@ TEST_F(Market, TheOutingMenuLeadsThereOnceItIsFound) {
 
 TEST(MarketScript, AtHomeTheMarketBuysAndSells) {
     TempFolder user;
-    const CommandResult result = playOnQuietData(user, "--cheats --seed 15", "black_market_at_home.txt");
+    const CommandResult result = playOnQuietData(user, "--cheats --seed 1", "black_market_at_home.txt");
     ASSERT_EQ(result.status, 0) << result.output;
     for (const char* fault : {"has no ", "missing resource", "markup", "glyph"})
         EXPECT_EQ(result.output.find(fault), std::string::npos) << fault << "\n" << result.output;

@@ -510,7 +510,7 @@ TEST_F(Result, TheTutorialEndsAfterItsSpecialHunt) {
 
 // On the shipped data: the day's hunt, its budget of 110 and a level-1 hero who agreed to 101.
 TEST(ResultScript, AHuntFromItsMailToItsPayment) {
-    Game game({.seed = 8});
+    Game game({.seed = 12});
     const std::string said =
         game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/hunt_mail_to_payment.txt"));
     EXPECT_EQ(std::pair(gamedata::jixu, gamedata::yusuan), std::pair(200, 110 - 101)) << said;
@@ -525,7 +525,7 @@ TEST(ResultScript, AHuntFromItsMailToItsPayment) {
 
 // With the rest of its mail left to expire, and every screen settled as it comes, the day may end.
 TEST(ResultScript, DayOneWithItsEventsCanEnd) {
-    Game game;
+    Game game({.seed = 2});
     game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/hunt_mail_to_payment.txt"));
     hurryTalks();
     settleResults();

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PrinceStory, testing::ValuesIn(kPaths),
                          [](const auto& info) { return "path" + std::to_string(info.index); });
 
 TEST(PrinceStoryScript, TheStewardComesInOnDayOneAndTheStoryWaitsForTheNextDay) {
-    Game game({.seed = 1});
+    Game game({.seed = 3});
     game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/main_story_prince_steward.txt"));
     storycontrol& stories = *storycontrol::Instance;
     ASSERT_EQ(stories.thisTmainstory, "2");
@@ -193,7 +193,7 @@ TEST(PrinceStoryScript, TheStewardComesInOnDayOneAndTheStoryWaitsForTheNextDay) 
 }
 
 TEST(PrinceStoryScript, TheStewardTalksInEnglishToo) {
-    Game game({.seed = 2});
+    Game game({.seed = 5});
     game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/main_story_prince_in_english.txt"));
     ASSERT_EQ(storycontrol::Instance->thisTmainstory, "2");
     EXPECT_EQ(gamedata::gongting, 38);
