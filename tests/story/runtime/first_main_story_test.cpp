@@ -7,6 +7,7 @@
 #include "story/runtime/storycontrol.h"
 #include "tavern/counter/Diacontrol.h"
 #include "tests/support/game.h"
+#include "tests/support/stories.h"
 
 using namespace platform;
 
@@ -90,21 +91,23 @@ TEST_P(FirstMainStory, ReachesItsEndingWithinTheRun) {
     int endedOn = 0;
     for (int day = 1; day <= 13 && !endedOn; ++day) {
         gamedata::day = day;
-        stories().activatestory(day);
-        while (!endedOn && (!stories().newst.empty() || !stories().lastst.empty())) {
-            const size_t before = stories().storycomplete.size();
-            stories().ActiveStory();
-            if (stories().storycomplete.size() == before) continue;
-            // What was released, not where its replies have moved the story since.
-            const Strings* released = findStatement(std::to_string(stories().storycomplete.back()));
-            ASSERT_TRUE(released);
-            if (stcell(*released, "type") == "chat") {
-                ASSERT_LT(talks, path.answers.size()) << "an extra talk on day " << day;
+        releaseDay(day, [&](const std::string& id, const Strings& released) {
+            if (released.empty()) {
+                ADD_FAILURE() << "no statement " << id;
+                return false;
+            }
+            if (stcell(released, "type") == "chat") {
+                if (talks >= path.answers.size()) {
+                    ADD_FAILURE() << "an extra talk on day " << day;
+                    return false;
+                }
                 answer(path.answers[talks++]);
-                if (HasFatalFailure()) return;
+                if (HasFatalFailure()) return false;
             }
             if (stories().metastory[1] != "0") endedOn = day;
-        }
+            return !endedOn;
+        });
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
     EXPECT_EQ(stories().metastory[1], std::to_string(path.ending));
     EXPECT_EQ(endedOn, path.day);

@@ -8,6 +8,7 @@
 #include "story/runtime/storycontrol.h"
 #include "tavern/talk/chatqipao.h"
 #include "tests/support/game.h"
+#include "tests/support/stories.h"
 
 using namespace platform;
 
@@ -76,14 +77,10 @@ protected:
         std::erase_if(today, [&](const StoryPtr& tale) {
             return tale->id != 2 || (path.boyStaysAway && gamedata::day == 3);
         });
-        stories.activatestory(gamedata::day);
-        while (!stories.lastst.empty() || !stories.newst.empty()) {
-            const size_t before = stories.storycomplete.size();
-            stories.ActiveStory();
-            if (stories.storycomplete.size() == before) continue;
-            const Strings* released = findStatement(std::to_string(stories.storycomplete.back()));
-            if (released && stcell(*released, "type") == "chat") talk(answers);
-        }
+        releaseDay(gamedata::day, [&](const std::string&, const Strings& released) {
+            if (!released.empty() && stcell(released, "type") == "chat") talk(answers);
+            return true;
+        });
     }
 };
 

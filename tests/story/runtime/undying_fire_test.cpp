@@ -11,6 +11,7 @@
 #include "story/storyline/storylineControl.h"
 #include "tavern/talk/chatqipao.h"
 #include "tests/support/game.h"
+#include "tests/support/stories.h"
 
 using namespace platform;
 
@@ -59,18 +60,14 @@ void talk(Game& game, const std::string& answer) {
 int play(Game& game, const Path& path) {
     for (int day = 1; day <= 13; ++day) {
         gamedata::day = day;
-        stories().activatestory(day);
-        while (!stories().lastst.empty() || !stories().newst.empty()) {
-            stories().ActiveStory();
-            if (stories().storycomplete.empty()) continue;
-            const std::string id = std::to_string(stories().storycomplete.back());
-            const Strings* row = findStatement(id);
-            const std::string type = row ? stcell(*row, "type") : "";
+        bool ended = false;
+        releaseDay(day, [&](const std::string& id, const Strings& row) {
+            const std::string type = row.empty() ? "" : stcell(row, "type");
             const auto answer = path.answers.find(id);
             if (type == "chat" || type == "hunt") {
                 if (answer == path.answers.end()) {
                     ADD_FAILURE() << path.name << ": no answer for " << id;
-                    return 0;
+                    return false;
                 }
                 if (type == "chat") talk(game, answer->second);
                 if (type == "hunt")
@@ -78,8 +75,11 @@ int play(Game& game, const Path& path) {
                                answer->second == "victory" ? StoryEvent::back_vic : StoryEvent::back_lose,
                                Strings{"3", id});
             }
-            if (stories().metastory[3] != "0") return day;
-        }
+            ended = stories().metastory[3] != "0";
+            return !ended;
+        });
+        if (ended) return day;
+        if (testing::Test::HasFailure()) return 0;
     }
     return 0;
 }
