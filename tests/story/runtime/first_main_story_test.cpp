@@ -35,7 +35,7 @@ struct Path {
     const char* what;
     int reputation, court;
     std::vector<std::string> answers;  // The key of the button pressed in each talk, in order.
-    int ending, day;
+    int ending, day;  // Ending 0: the story closes on that day and leaves the run to its calendar.
 };
 
 void PrintTo(const Path& path, std::ostream* out) { *out << path.what; }
@@ -104,7 +104,7 @@ TEST_P(FirstMainStory, ReachesItsEndingWithinTheRun) {
                 answer(path.answers[talks++]);
                 if (HasFatalFailure()) return false;
             }
-            if (stories().metastory[1] != "0") endedOn = day;
+            if (stories().metastory[1] != "0" || stcell(released, "isend") == "1") endedOn = day;
             return !endedOn;
         });
         if (HasFatalFailure() || HasNonfatalFailure()) return;
@@ -121,7 +121,7 @@ TEST_P(FirstMainStory, ReachesItsEndingWithinTheRun) {
 const Path kPaths[] = {
     {"watch called, bait, a cup for the king", 40, 40, {"yes", "watch", "yes", "yes", "yes"}, 14, 10},
     {"watch called, bait, the honour declined", 40, 40, {"no", "watch", "yes", "yes", "no"}, 15, 10},
-    {"watch called, then left out: ferry falls", 40, 40, {"no", "watch", "no", "yes"}, 17, 11},
+    {"watch called, then left out: the ferry lets them by", 40, 40, {"no", "watch", "no", "yes"}, 0, 10},
     {"watch called, no bait, heroes hold", 60, 40, {"no", "watch", "yes", "no", "no"}, 15, 10},
     {"sheltered: the banner flies", 60, 40, {"no", "yes", "yes", "yes"}, 16, 11},
     {"sheltered: cold feet on the night", 60, 40, {"no", "yes", "yes", "no"}, 17, 12},
@@ -131,7 +131,7 @@ const Path kPaths[] = {
     {"told the captain, then the heroes", 60, 40, {"no", "yes", "captain", "no", "yes"}, 14, 11},
     {"turned out of the cellar: let him go", 60, 40, {"no", "yes", "no", "no"}, 15, 11},
     {"turned away: the heroes hand him over", 50, 40, {"yes", "no", "yes", "yes"}, 14, 10},
-    {"turned away: too few heroes", 40, 40, {"yes", "no", "yes"}, 17, 11},
+    {"turned away: too few heroes, the ferry lets them by", 40, 40, {"yes", "no", "yes"}, 0, 10},
     {"turned away: the ferrywoman to the watch", 40, 50, {"yes", "no", "no", "yes"}, 14, 10},
 };
 

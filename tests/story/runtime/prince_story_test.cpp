@@ -20,7 +20,7 @@ struct Path {
     std::vector<int> answers;  // The button pressed, talk by talk.
     int court, reputation;     // Held there all run, so that the story's tests of them are known.
     std::vector<int> released;
-    std::string ending;
+    std::string ending;  // "0": the story closes quietly and the run goes on to its calendar.
     bool boyStaysAway = false;  // His first visit never happens.
 
     friend void PrintTo(const Path& path, std::ostream* out) { *out << path.what; }
@@ -84,7 +84,7 @@ protected:
     }
 };
 
-TEST_P(PrinceStory, EveryPathEndsInOneOfItsEndingsWithinTheRun) {
+TEST_P(PrinceStory, EveryPathEndsWithinTheRun) {
     const Path& path = GetParam();
     std::deque<int> answers(path.answers.begin(), path.answers.end());
     for (;;) {
@@ -95,6 +95,10 @@ TEST_P(PrinceStory, EveryPathEndsInOneOfItsEndingsWithinTheRun) {
     }
     EXPECT_EQ(stories.metastory[2], path.ending);
     EXPECT_EQ(stories.storycomplete, path.released);
+    game.frames();
+    EXPECT_TRUE(std::ranges::none_of(stories.running(),
+                                     [](storygameobject* runner) { return runner->object().name == "2"; }))
+        << "the story is still running";
     EXPECT_TRUE(answers.empty()) << "answers left over";
     EXPECT_EQ(Log::faults(), Strings{});
 }
@@ -137,12 +141,12 @@ const Path kPaths[] = {
      60,
      {2010, 2020, 2050, 2060, 2080, 2100, 2115, 2118},
      "22"},
-    {"the court told and left to act; the hunt finds nobody",
+    {"the court told and left to act; without heroes the hunters turn back",
      {2, 2, 2, 2, 2},
      40,
      30,
      {2010, 2020, 2050, 2060, 2080, 2100, 2115, 2118},
-     "24"},
+     "0"},
     {"given away to the hunters, who get their arrows and the heroes",
      {1, 1, 1, 1},
      40,
@@ -155,12 +159,12 @@ const Path kPaths[] = {
      40,
      {2010, 2020, 2050, 2060, 2070, 2075, 2114, 2116},
      "21"},
-    {"given away, no arrows paid for; the boy is sent home and the hunt goes on",
+    {"given away, no arrows paid for; the boy is sent home and the hunters turn back",
      {1, 1, 1, 2, 2},
      40,
      30,
      {2010, 2020, 2050, 2060, 2070, 2075, 2115, 2118},
-     "24"},
+     "0"},
     {"the boy never comes: on day 5 the huntsman comes all the same",
      {1, 2, 1, 1, 2},
      40,

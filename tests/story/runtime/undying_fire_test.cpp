@@ -25,7 +25,7 @@ struct Path {
     int prosperity, court;
     std::map<std::string, std::string> answers;
     std::vector<int> released;
-    int ending;
+    int ending;  // 0: the story closes quietly and the run goes on to its calendar.
 };
 
 storycontrol& stories() { return *storycontrol::Instance; }
@@ -84,7 +84,7 @@ int play(Game& game, const Path& path) {
     return 0;
 }
 
-TEST(UndyingFire, EveryWayThroughTheThirteenDaysEndsOnOneOfTheStorysEndings) {
+TEST(UndyingFire, EveryWayThroughTheThirteenDaysEndsOnAnEndingOrClosesQuietly) {
     const Path paths[] = {
         {"shares the fire and opens the doors",
          50,
@@ -98,12 +98,12 @@ TEST(UndyingFire, EveryWayThroughTheThirteenDaysEndsOnOneOfTheStorysEndings) {
          {{"3010", "keep"}, {"3030", "no"}, {"3060", "watch"}, {"3130", "victory"}, {"3150", "keep"}},
          {3010, 3021, 3030, 3041, 3060, 3075, 3080, 3130, 3140, 3150},
          32},
-        {"opens the doors to a town that has thinned out, the watch never came",
+        {"opens the doors to a town that has thinned out: the story closes, the run goes on",
          50,
          40,
          {{"3010", "give"}, {"3030", "no"}, {"3060", "watch"}, {"3130", "victory"}, {"3150", "open"}},
          {3010, 3020, 3030, 3041, 3060, 3080, 3130, 3140, 3150, 3160},
-         32},
+         0},
         {"sells the fire and takes the crown; the baker would not gather the coal",
          50,
          40,
@@ -151,9 +151,18 @@ TEST(UndyingFire, EveryWayThroughTheThirteenDaysEndsOnOneOfTheStorysEndings) {
         stories().thisTmainstory = "3";
         stories().getdaydelay(std::make_shared<story>(*row), 1);
 
-        EXPECT_NE(play(game, path), 0) << path.name << " never ends";
+        const int endedOn = play(game, path);
         EXPECT_EQ(stories().metastory[3], std::to_string(path.ending)) << path.name;
         EXPECT_EQ(stories().storycomplete, path.released) << path.name;
+        if (path.ending == 0) {
+            EXPECT_EQ(endedOn, 0) << path.name << " ends the run";
+            game.frames();
+            EXPECT_TRUE(std::ranges::none_of(stories().running(),
+                                             [](storygameobject* runner) { return runner->object().name == "3"; }))
+                << path.name << " leaves the story running";
+            continue;
+        }
+        EXPECT_NE(endedOn, 0) << path.name << " never ends";
 
         // The run ends on the story's ending.
         game.waitUntilActive("gameC/end/textview", 10);
