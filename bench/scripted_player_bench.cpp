@@ -18,12 +18,12 @@ struct Keeper {
     Policy policy;
 };
 const Keeper kKeepers[] = {
-    {"careful", {.partySize = 1, .hires = true, .tendsStanding = true}},
+    {"careful", {.hires = true, .outbids = 1.8f}},
     {"stingy", {.paysHunts = false, .paysInvestigations = false}},
     {"idle", {.sendsParties = false}},
-    {"mean to the town", {.paysInvestigations = false}},
+    {"mean to the town", {.paysInvestigations = false, .outbids = 1.8f}},
     {"starving", {.feeds = false}},
-    {"boat seeker", {.partySize = 1, .hires = true, .tendsStanding = true, .seeksBoat = true}},
+    {"boat seeker", {.hires = true, .seeksBoat = true, .gambles = true, .outbids = 1.8f}},
 };
 
 std::string kindOf(int ending) {

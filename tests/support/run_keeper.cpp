@@ -5,12 +5,18 @@
 #include <iostream>
 
 #include "family/home/Familycontrol.h"
+#include "family/home/familyui.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "heroes/equipcontrol.h"
+#include "quests/board/BQproduce.h"
 #include "quests/board/dragbianqian.h"
+#include "quests/events/GuardEvent.h"
+#include "quests/party/partypanel.h"
 #include "quests/party/xsresult.h"
 #include "tavern/counter/Tavern.h"
 #include "tavern/talk/chatqipao.h"
@@ -21,7 +27,8 @@ namespace {
 
 constexpr const char* kTavernButtons = "gameC/buyhero2/View/Btnview/view";
 constexpr int kBoatFare = 10000;
-constexpr int kLowStanding = 90;  // Below this the standing-minded keeper buys the broker's influence.
+constexpr int kGamblingReserve = 300;  // What the gambler never stakes: the family's food.
+constexpr const char* kScene = "gameC/home/changjing/view/btns/";
 
 // Within the pointer's reach: panels waiting off screen stay active.
 bool reach(Object& object) {
@@ -85,10 +92,12 @@ std::optional<std::string> RunKeeper::serve() {
     if (game_.shows("gameC/dayover") && !activeChildren("gameC/allhero/iconview").empty())
         return click("gameC/allhero/iconview/herotips");
     if (shown("gameC/home/exit")) return home();
-    if (shown("gameC/prepare/priceminder/priceminder/sure"))
-        return click("gameC/prepare/priceminder/priceminder/sure");
+    if (shown("gameC/prepare/priceminder/priceminder/sure")) return setPrice();
     if (auto posted = post()) return posted;
     if (shown("gameC/biandui/Button")) return party();
+    // The day's grants sit in the budget until the heroes are paid: a keeper who means to sail goes first.
+    if (policy_.seeksBoat && boatWaits())
+        if (auto sailed = broker()) return sailed;
     if (auto sent = policy_.sendsParties ? agreedCard() : std::nullopt) return sent;
     if (shown("gameC/mailtip/tips")) return click("gameC/mailtip/tips");
     return broker();
@@ -170,6 +179,7 @@ std::string RunKeeper::home() {
         click(path + "/bg");
         if (shown("gameC/home/tansuo/buttonlist/Lianghang/bg")) {
             if (policy_.feeds) buyFood();
+            if (policy_.gambles) gamble(path);
             if (shown("gameC/home/tansuo/close")) click("gameC/home/tansuo/close");
             return "note " + note->name;
         }
@@ -199,6 +209,75 @@ void RunKeeper::buyFood() {
     if (shown("gameC/home/notechuli/close")) click("gameC/home/notechuli/close");
 }
 
+// Casino visits while the energy and a reserve of money last: the first visit only looks in at the door,
+// the dice table is left alone, and each arena bout is bet on.
+void RunKeeper::gamble(const std::string& foodNote) {
+    const std::string tansuo = "gameC/home/tansuo/buttonlist/Duchang/bg", leave = kScene + std::string("a3");
+    for (int visit = 0; visit < 4; ++visit) {
+        if (Familycontrol::Instance->jingli < 10 || gamedata::jixu < kGamblingReserve + 600) return;
+        if (!shown(tansuo)) click(foodNote + "/bg");
+        if (!shown(tansuo)) return;
+        click(tansuo);
+        if (shown(kScene + std::string("a18"))) arena();
+        if (!shown(leave)) return;
+        click(leave);
+    }
+}
+
+// Into the rest room to learn the true chance and lend the duelist the best armour he has; the house's
+// refusal of the armour tells that the bout is sold to the monster. Then the stakes, and the bout.
+void RunKeeper::arena() {
+    const auto scene = [](const char* action) { return kScene + std::string(action); };
+    click(scene("a18"));
+    familyui& home = *familyui::Instance;
+    if (!shown(scene("a22"))) return;
+    click(scene("a22"));
+    bool soldToMonster = false;
+    if (shown(scene("a34"))) click(scene("a34"));
+    if (shown(scene("a33"))) {
+        click(scene("a33"));
+        soldToMonster = home.Jiasai == 1;
+        // The buttons list the storehouse's first five armours in its order.
+        int best = -1, bestDefence = -1, place = 0;
+        for (const ItemPtr& item : equipcontrol::instance->PlayerEquip) {
+            if (item->type != equipment::kArmour) continue;
+            if (place == 5) break;
+            if (item->DEF > bestDefence) best = place, bestDefence = item->DEF;
+            ++place;
+        }
+        if (best >= 0 && shown(scene("armour") + std::to_string(best)))
+            click(scene("armour") + std::to_string(best));
+    }
+    if (shown(scene("a35"))) click(scene("a35"));
+    if (!shown(scene("a20"))) return;
+    // The rates come from the announced chance; the bout is decided by the true one.
+    const int x = home.JD_gailv_xiuzheng, monsterTo = 100 - (100 - x) / 3;
+    const double chances[3] = {(x + 1) / 101.0, (monsterTo - x) / 101.0, (100 - monsterTo) / 101.0};
+    int side = 1;
+    double best = soldToMonster ? 10 : 0;
+    for (int candidate = 0; candidate < 3 && !soldToMonster; ++candidate) {
+        const double value = chances[candidate] * home.getrate(candidate) / 100.0;
+        if (value > best) best = value, side = candidate;
+    }
+    // The arena has no way out but the bout: an unpromising one is watched without a stake.
+    if (best >= 1.1) stake(side);
+    if (shown(scene("a19"))) click(scene("a19"));
+}
+
+// Five hundred at a time up to the table's limit, keeping the reserve.
+void RunKeeper::stake(int side) {
+    const std::string sides[3] = {"a23", "a24", "a25"};
+    familyui& home = *familyui::Instance;
+    while (gamedata::jixu >= kGamblingReserve + 500 &&
+           home.JD_xiazhu[0] + home.JD_xiazhu[1] + home.JD_xiazhu[2] <= 3000) {
+        const int before = home.JD_xiazhu[static_cast<size_t>(side)];
+        click(kScene + std::string("a20"));
+        click(kScene + sides[side]);
+        click(kScene + std::string("a28"));
+        if (home.JD_xiazhu[static_cast<size_t>(side)] == before) break;
+    }
+}
+
 // Today's cards go up one after another, the top one first: a note or a letter to the imp, a plain
 // notice to the bin. Then the imp goes out.
 std::optional<std::string> RunKeeper::post() {
@@ -213,6 +292,38 @@ std::optional<std::string> RunKeeper::post() {
         return "post " + name;
     }
     return click("gameC/prepare/gowork");
+}
+
+// The price a player reads off the heroes' asks: enough for as many heroes strong enough for the bounty as
+// he sends, within what he is willing to pay. The slider is pressed where that price lies.
+std::string RunKeeper::setPrice() {
+    const std::string sure = "gameC/prepare/priceminder/priceminder/sure";
+    BQproduce& board = *BQproduce::Instance;
+    const EventPtr bounty = board.thepriceXS;
+    if (policy_.outbids <= 1 || !bounty || !board.priceslider || board.price_jichu <= 0) return click(sure);
+    const int level = bounty->Monlvl;
+    const int strong = bounty->Type == GuardEvent::kInvestigation ? level * 3 / 4 : level - 3;
+    std::vector<float> asks;
+    for (const HeroPtr& hero : Game::roster().heroincity)
+        if (Game::roster().isHerofree(hero) && hero->herolv >= strong)
+            asks.push_back(hero->price_fixed * static_cast<float>(hero->getpay(*bounty)) * hero->fixEwai);
+    if (asks.empty()) return click(sure);
+    std::ranges::sort(asks);
+    const size_t wanted = std::min(asks.size(), static_cast<size_t>(std::max(1, policy_.partySize))) - 1;
+    const float factor = std::min(policy_.outbids, asks[wanted] / static_cast<float>(board.price_jichu) + 0.02f);
+    if (factor > 1) {
+        Slider& slider = *board.priceslider;
+        layOutCanvases();
+        const Frame frame = frameOf(slider.object());
+        const float along = (factor - slider.low) / (slider.high - slider.low);
+        Pointer::get().moveTo(frame.toScreen(Vec2{frame.local.min.x + along * frame.local.size().x,
+                                                   frame.local.centre().y}));
+        Pointer::get().press();
+        game_.frames();
+        game_.release();
+        game_.frames();
+    }
+    return click(sure);
 }
 
 // The day's applicants are taken on while the roster has room, and the day closes.
@@ -269,37 +380,42 @@ std::optional<std::string> RunKeeper::agreedCard() {
     return std::nullopt;
 }
 
+// The strongest agreed heroes, as many as his policy sends; an outbidding keeper sends only what the money
+// he holds can pay, counting the parties already out.
 std::string RunKeeper::party() {
     int chosen = 0;
+    const long long funds = static_cast<long long>(gamedata::jixu) + gamedata::yusuan - gamedata::allcost;
     for (Object* hero : activeChildren("gameC/biandui/heroscroll/heroview")) {
-        if (hero->name == "Hero_chioceFree" && chosen++ < policy_.partySize) press(*hero);
+        if (hero->name != "Hero_chioceFree" || chosen >= policy_.partySize) continue;
+        press(*hero);
+        ++chosen;
+        if (policy_.outbids > 1 && chosen > 1 && partypanel::Instance->Fhuafei > static_cast<float>(funds)) {
+            press(*hero);
+            break;
+        }
     }
     return click("gameC/biandui/Button");
 }
 
-// The standing the broker's influence would raise first: the lowest, while it is low.
-std::optional<int> lowStanding() {
-    const int values[] = {gamedata::fanrong, gamedata::mingsheng, gamedata::gongting};
-    const auto lowest = std::ranges::min_element(values);
-    const bool affordable = static_cast<long long>(gamedata::jixu) + gamedata::yusuan >= Tavern::fp(50);
-    if (*lowest >= kLowStanding || !affordable) return std::nullopt;
-    return static_cast<int>(lowest - std::begin(values));
+// The boat puts in today, the broker offers it, and the money for the fare is there.
+bool RunKeeper::boatWaits() const {
+    const Tavern& tavern = *Tavern::instance;
+    return tavern.qiankeend && gamedata::day % 3 == 0 && tavern.npcshaogan[Tavern::kBroker] >= 100 &&
+           static_cast<long long>(gamedata::jixu) + gamedata::yusuan >= kBoatFare;
 }
 
 // What the broker has for this keeper now; when nothing, the tavern stays shut and play goes on.
 bool RunKeeper::brokerHasWork() const {
     const Tavern& tavern = *Tavern::instance;
     const bool favour = tavern.npcshaogan[Tavern::kBroker] >= 100;
-    const bool open = tavern.QiankeType == Tavern::kOpen && tavern.QiankeNUM > 0;
     const bool fare = static_cast<long long>(gamedata::jixu) + gamedata::yusuan >= kBoatFare;
     if (policy_.seeksBoat && favour && (!tavern.qiankeend || (gamedata::day % 3 == 0 && fare))) return true;
-    if (!favour && tavern.drinknum < gamedata::drinkmax && tavern.QiankeType == Tavern::kOpen) return true;
-    return policy_.tendsStanding && open && lowStanding();
+    return !favour && tavern.drinknum < gamedata::drinkmax && tavern.QiankeType == Tavern::kOpen;
 }
 
 // When nothing else waits and the broker has something for him, the keeper goes over to the broker.
 std::optional<std::string> RunKeeper::broker() {
-    if (!policy_.seeksBoat && !policy_.tendsStanding) return std::nullopt;
+    if (!policy_.seeksBoat) return std::nullopt;
     if (Game::hud().nowpuase > 0 || !shown("gameC/buyhero") || game_.shows("gameC/home/exit"))
         return std::nullopt;
     if (brokerDay_ == gamedata::day && brokerVisits_ >= 3) return std::nullopt;
@@ -313,8 +429,8 @@ std::optional<std::string> RunKeeper::broker() {
     return click("gameC/buyhero2/npcs/qianke");
 }
 
-// Drinks of his favourite until his favour is full, influence for the lowest standing, his talks to their
-// end with their first answer, and the boat once it waits and the fare is there.
+// Drinks of his favourite until his favour is full, his talks to their end with their first answer, and
+// the boat once it waits and the fare is there.
 std::optional<std::string> RunKeeper::brokerPage() {
     Tavern& tavern = *Tavern::instance;
     const auto press = [this](Object& button, const std::string& what) {
@@ -332,26 +448,16 @@ std::optional<std::string> RunKeeper::brokerPage() {
     // A refused payment leaves the page as it was: a bounded visit cannot loop.
     if (++brokerSteps_ <= 40 && !buttons.empty()) {
         const bool fare = static_cast<long long>(gamedata::jixu) + gamedata::yusuan >= kBoatFare;
-        if (Object* boat = labelled(1210); boat && fare && policy_.seeksBoat) return press(*boat, "the boat");
+        if (Object* boat = labelled(1210); boat && fare) return press(*boat, "the boat");
         for (Object* button : buttons)
-            if (des(*button) == "????" && policy_.seeksBoat) return press(*button, "his last talk");
+            if (des(*button) == "????") return press(*button, "his last talk");
         if (labelled(1257))
             return press(*buttons.at(static_cast<size_t>(tavern.npcfavor[Tavern::kBroker])), "his drink");
-        if (Object* first = labelled(1222)) {
-            const std::optional<int> low = lowStanding();
-            if (Object* back = labelled(19); !low && back) return press(*back, "enough influence");
-            if (!low) return click("gameC/buyhero2/View/back");
-            return press(
-                *buttons.at(static_cast<size_t>(std::ranges::find(buttons, first) - buttons.begin() + *low)),
-                "influence");
-        }
         Object* drink = labelled(1186);
         if (!drink) return press(*buttons.front(), des(*buttons.front()));
         // Drinks first: the last service shuts his page, drinks and all.
         if (tavern.npcshaogan[Tavern::kBroker] < 100 && tavern.drinknum < gamedata::drinkmax)
             return press(*drink, "a drink");
-        if (policy_.tendsStanding && tavern.QiankeNUM > 0 && lowStanding())
-            if (Object* influence = labelled(1213)) return press(*influence, "his influence");
     }
     if (game_.shows("gameC/buyhero2/View")) return click("gameC/buyhero2/View/back");
     return click("gameC/buyhero2/Exit");

@@ -14,8 +14,11 @@ struct Policy {
     bool sendsParties = true;        // Otherwise every bounty waits on the board until it expires.
     bool feeds = true;               // Otherwise the family never gets its food.
     bool hires = false;              // Takes on every applicant the roster has room for.
-    bool tendsStanding = false;      // Buys the broker's influence for a standing that runs low.
     bool seeksBoat = false;          // Drinks with the broker every day and takes his boat when offered.
+    bool gambles = false;            // Spends his evenings at the casino's arena, rigging what he can.
+    // Above 1: each bounty is posted at the asks of the cheapest heroes strong enough for it, up to this
+    // many times the board's price. Otherwise at the board's price.
+    float outbids = 1;
     // 0: the last answer of every talk and the first of every note. Else the seed of the answers picked, so
     // that different seeds take different branches.
     unsigned choices = 0;
@@ -47,10 +50,15 @@ private:
     void press(platform::Object& object);
     std::string home();
     void buyFood();
+    void gamble(const std::string& foodNote);
+    void arena();
+    void stake(int side);
     std::optional<std::string> post();
+    std::string setPrice();
     void drag(platform::Object& from, platform::Object& to);
     std::optional<std::string> agreedCard();
     std::string party();
+    bool boatWaits() const;
     bool brokerHasWork() const;
     std::optional<std::string> broker();
     std::optional<std::string> brokerPage();
