@@ -30,6 +30,8 @@ constexpr int kBoatFare = 10000;
 constexpr int kGamblingReserve = 300;  // What the gambler never stakes: the family's food.
 constexpr const char* kScene = "gameC/home/changjing/view/btns/";
 
+bool fareInHand() { return static_cast<long long>(gamedata::jixu) + gamedata::yusuan >= kBoatFare; }
+
 // Within the pointer's reach: panels waiting off screen stay active.
 bool reach(Object& object) {
     layOutCanvases();
@@ -401,15 +403,14 @@ std::string RunKeeper::party() {
 bool RunKeeper::boatWaits() const {
     const Tavern& tavern = *Tavern::instance;
     return tavern.qiankeend && gamedata::day % 3 == 0 && tavern.npcshaogan[Tavern::kBroker] >= 100 &&
-           static_cast<long long>(gamedata::jixu) + gamedata::yusuan >= kBoatFare;
+           fareInHand();
 }
 
 // What the broker has for this keeper now; when nothing, the tavern stays shut and play goes on.
 bool RunKeeper::brokerHasWork() const {
     const Tavern& tavern = *Tavern::instance;
     const bool favour = tavern.npcshaogan[Tavern::kBroker] >= 100;
-    const bool fare = static_cast<long long>(gamedata::jixu) + gamedata::yusuan >= kBoatFare;
-    if (policy_.seeksBoat && favour && (!tavern.qiankeend || (gamedata::day % 3 == 0 && fare))) return true;
+    if (policy_.seeksBoat && ((favour && !tavern.qiankeend) || boatWaits())) return true;
     return !favour && tavern.drinknum < gamedata::drinkmax && tavern.QiankeType == Tavern::kOpen;
 }
 
@@ -447,8 +448,7 @@ std::optional<std::string> RunKeeper::brokerPage() {
     };
     // A refused payment leaves the page as it was: a bounded visit cannot loop.
     if (++brokerSteps_ <= 40 && !buttons.empty()) {
-        const bool fare = static_cast<long long>(gamedata::jixu) + gamedata::yusuan >= kBoatFare;
-        if (Object* boat = labelled(1210); boat && fare) return press(*boat, "the boat");
+        if (Object* boat = labelled(1210); boat && fareInHand()) return press(*boat, "the boat");
         for (Object* button : buttons)
             if (des(*button) == "????") return press(*button, "his last talk");
         if (labelled(1257))
