@@ -318,12 +318,7 @@ std::string RunKeeper::setPrice() {
         layOutCanvases();
         const Frame frame = frameOf(slider.object());
         const float along = (factor - slider.low) / (slider.high - slider.low);
-        Pointer::get().moveTo(frame.toScreen(Vec2{frame.local.min.x + along * frame.local.size().x,
-                                                   frame.local.centre().y}));
-        Pointer::get().press();
-        game_.frames();
-        game_.release();
-        game_.frames();
+        pressAt(frame.toScreen(Vec2{frame.local.min.x + along * frame.local.size().x, frame.local.centre().y}));
     }
     return click(sure);
 }
@@ -348,7 +343,11 @@ std::string RunKeeper::dayEnd() {
 void RunKeeper::press(Object& object) {
     layOutCanvases();
     const Frame frame = frameOf(object);
-    Pointer::get().moveTo(frame.toScreen(frame.local.centre()));
+    pressAt(frame.toScreen(frame.local.centre()));
+}
+
+void RunKeeper::pressAt(Vec2 point) {
+    Pointer::get().moveTo(point);
     Pointer::get().press();
     game_.frames();
     game_.release();

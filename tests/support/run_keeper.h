@@ -48,6 +48,7 @@ private:
     std::optional<std::string> result();
     std::string dayEnd();
     void press(platform::Object& object);
+    void pressAt(platform::Vec2 point);
     std::string home();
     void buyFood();
     void gamble(const std::string& foodNote);
