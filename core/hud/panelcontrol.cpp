@@ -7,6 +7,7 @@
 #include "heroes/Herocontrol.h"
 #include "platform/ui/button.h"
 #include "quests/events/GuardEvent.h"
+#include "quests/events/themail.h"
 #include "quests/party/partypanel.h"
 #include "tavern/counter/Diacontrol.h"
 
@@ -71,7 +72,10 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
         case UIEvent::gowork:
             goon();
             object().at("prepare").setActive(false);
-            return object().at("imp").setActive(false);
+            object().at("imp").setActive(false);
+            // The mail tip is the only way back to the board, and a note left there never expires.
+            if (tableHoldsTheDay()) themail::Instance->showtip({});
+            return;
         case EventEvent::gotask:
             kasicishu = 0;
             return goon();

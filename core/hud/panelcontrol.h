@@ -107,6 +107,8 @@ private:
     void serve(Queue queue, const Outcome& outcome);
     void watchdog();
     void testEndOfDay();
+    std::vector<platform::Object*> workCards();
+    bool tableHoldsTheDay();  // Cards on the board keep the day from ending.
     void offerDayOver();
     void newDay();
     // The notice board's side of the hub (panelcontrol_board.cpp).

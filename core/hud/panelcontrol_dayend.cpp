@@ -46,6 +46,12 @@ bool workIsPending() {
     return false;
 }
 
+// A stage advance may wait for another day.
+bool loneStageAdvance(const std::vector<Object*>& cards) {
+    const auto* onlyCard = cards.size() == 1 ? cards[0]->get<dragbianqian>() : nullptr;
+    return onlyCard && onlyCard->thisbQ && onlyCard->thisbQ->Type == GuardEvent::kStageAdvance;
+}
+
 }  // namespace
 
 void panelcontrol::watchdog() {
@@ -60,16 +66,26 @@ void panelcontrol::watchdog() {
     if (!hunts.empty()) hunts.erase(hunts.begin());
 }
 
-void panelcontrol::testEndOfDay() {
-    if (workIsPending()) return;
+// The board's cards but its letters and notices, which wait for nobody.
+std::vector<Object*> panelcontrol::workCards() {
     auto cards = object().at("prepare/chatbg/notes").children();
     std::erase_if(cards, [](const Object* card) { return card->tag == "tbLnN"; });
-    const auto* onlyCard = cards.size() == 1 ? cards[0]->get<dragbianqian>() : nullptr;
+    return cards;
+}
+
+bool panelcontrol::tableHoldsTheDay() {
+    const std::vector<Object*> cards = workCards();
+    return !cards.empty() && !loneStageAdvance(cards);
+}
+
+void panelcontrol::testEndOfDay() {
+    if (workIsPending()) return;
+    const std::vector<Object*> cards = workCards();
     const bool tutorial = daycontrol::Instance->istutorial;
 
     if (cards.empty()) {
         if (!tutorial) offerDayOver();
-    } else if (onlyCard && onlyCard->thisbQ && onlyCard->thisbQ->Type == GuardEvent::kStageAdvance) {
+    } else if (loneStageAdvance(cards)) {
         offerDayOver();
         if (tutorial) Dispatch(AreaCode::UI, UIEvent::showtutorial, 5);
     } else {

@@ -59,6 +59,36 @@ TEST_F(Board, TheBoardOpensPausedAndTheGoToWorkButtonClosesIt) {
     EXPECT_EQ(game.heard(), Strings{"2:1=1"});
 }
 
+// A note left on the board never expires and keeps the day from ending, and only the mail tip opens the
+// board: the tip stays up for it. Letters, notices and a stage advance that may wait need no tip.
+TEST_F(Board, ANoteLeftOnTheBoardKeepsTheMailTipUp) {
+    struct Case {
+        const char* left;
+        int type;  // -1: a notice.
+        bool tip;
+    };
+    for (const Case c : {Case{"a hunt", GuardEvent::kHunt, true},
+                         Case{"an investigation", GuardEvent::kInvestigation, true},
+                         Case{"a stage advance", GuardEvent::kStageAdvance, false}, Case{"a notice", -1, false}}) {
+        notes().destroyChildren();
+        game.frames();
+        if (c.type < 0)
+            board.scnote({"5", "tongzhi", "news"});
+        else
+            pin(2, c.type);
+        game.click("gameC/prepare/gowork");
+        EXPECT_EQ(themail::Instance->showing, c.tip) << c.left;
+        EXPECT_EQ(game.shows("gameC/mailtip/tips"), c.tip) << c.left;
+        if (!c.tip) {
+            Game::sendUI(UIEvent::opentable, 1);
+            continue;
+        }
+        game.click("gameC/mailtip/tips");
+        EXPECT_TRUE(game.shows("gameC/prepare")) << c.left;
+        EXPECT_EQ(notes().childCount(), 1) << c.left;
+    }
+}
+
 TEST_F(Board, TheStageAdvanceIsExplainedOncePerSave) {
     Game::sendUI(UIEvent::gowork);
     Eventcontrol::Instance->jinjieon = {bountyOfLevel(3)};
