@@ -28,7 +28,9 @@ namespace {
 constexpr const char* kTavernButtons = "gameC/buyhero2/View/Btnview/view";
 constexpr int kBoatFare = 10000;
 constexpr int kGamblingReserve = 300;  // What the gambler never stakes: the family's food.
-constexpr const char* kScene = "gameC/home/changjing/view/btns/";
+
+// A button of the outing scene, by the action it runs.
+std::string scene(const char* action) { return std::string("gameC/home/changjing/view/btns/") + action; }
 
 bool fareInHand() { return static_cast<long long>(gamedata::jixu) + gamedata::yusuan >= kBoatFare; }
 
@@ -214,13 +216,13 @@ void RunKeeper::buyFood() {
 // Casino visits while the energy and a reserve of money last: the first visit only looks in at the door,
 // the dice table is left alone, and each arena bout is bet on.
 void RunKeeper::gamble(const std::string& foodNote) {
-    const std::string tansuo = "gameC/home/tansuo/buttonlist/Duchang/bg", leave = kScene + std::string("a3");
+    const std::string tansuo = "gameC/home/tansuo/buttonlist/Duchang/bg", leave = scene("a3");
     for (int visit = 0; visit < 4; ++visit) {
         if (Familycontrol::Instance->jingli < 10 || gamedata::jixu < kGamblingReserve + 600) return;
         if (!shown(tansuo)) click(foodNote + "/bg");
         if (!shown(tansuo)) return;
         click(tansuo);
-        if (shown(kScene + std::string("a18"))) arena();
+        if (shown(scene("a18"))) arena();
         if (!shown(leave)) return;
         click(leave);
     }
@@ -229,7 +231,6 @@ void RunKeeper::gamble(const std::string& foodNote) {
 // Into the rest room to learn the true chance and lend the duelist the best armour he has; the house's
 // refusal of the armour tells that the bout is sold to the monster. Then the stakes, and the bout.
 void RunKeeper::arena() {
-    const auto scene = [](const char* action) { return kScene + std::string(action); };
     click(scene("a18"));
     familyui& home = *familyui::Instance;
     if (!shown(scene("a22"))) return;
@@ -266,17 +267,18 @@ void RunKeeper::arena() {
     if (shown(scene("a19"))) click(scene("a19"));
 }
 
-// Five hundred at a time up to the table's limit, keeping the reserve.
+// Five hundred at a time up to the table's limit, keeping the reserve. A stake over the limit would leave
+// the stake buttons up, and the bout out of reach.
 void RunKeeper::stake(int side) {
-    const std::string sides[3] = {"a23", "a24", "a25"};
-    familyui& home = *familyui::Instance;
-    while (gamedata::jixu >= kGamblingReserve + 500 &&
-           home.JD_xiazhu[0] + home.JD_xiazhu[1] + home.JD_xiazhu[2] <= 3000) {
-        const int before = home.JD_xiazhu[static_cast<size_t>(side)];
-        click(kScene + std::string("a20"));
-        click(kScene + sides[side]);
-        click(kScene + std::string("a28"));
-        if (home.JD_xiazhu[static_cast<size_t>(side)] == before) break;
+    const char* sides[3] = {"a23", "a24", "a25"};
+    const std::array<int, 3>& stakes = familyui::Instance->JD_xiazhu;
+    const int& staked = stakes[static_cast<size_t>(side)];
+    while (gamedata::jixu >= kGamblingReserve + 500 && stakes[0] + stakes[1] + stakes[2] <= 3000) {
+        const int before = staked;
+        click(scene("a20"));
+        click(scene(sides[side]));
+        click(scene("a28"));
+        if (staked == before) break;
     }
 }
 
