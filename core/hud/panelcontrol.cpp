@@ -207,8 +207,9 @@ void panelcontrol::changebgm(int type) {
 void panelcontrol::openbuyhero() {
     const bool tutorial = daycontrol::Instance->istutorial;
     if (nowpuase > 0 && !tutorial) return;
-    if (tutorial && Herocontrol::Instance->heroincity.size() > 1)
-        return Dispatch(AreaCode::UI, UIEvent::callreminder, gamedata::getuitext(1109));
+    // Until the tutorial sends the player to recruit, the hero it gave must be seen to first.
+    if (tutorial && !tutorialTavernOpen_ && Herocontrol::Instance->heroincity.size() > 1)
+        return Dispatch(AreaCode::UI, UIEvent::callreminder, gamedata::getuitext(1730));
     pause();
     intavern = true;
     if (tutorial && tutorialstep == 5) Dispatch(AreaCode::UI, UIEvent::showtutorial, 14);

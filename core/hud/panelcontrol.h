@@ -128,4 +128,5 @@ private:
     void stopClickAnywhere();
     platform::SequenceHandle autoclose_;
     int clickAnywhere_ = 0;  // The listener that closes the overlay on any click, while there is one.
+    bool tutorialTavernOpen_ = false;  // The tutorial has sent the player to recruit.
 };

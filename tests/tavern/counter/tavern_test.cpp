@@ -382,7 +382,7 @@ TEST_F(Counter, TheTavernButtonOpensTheScreenUnlessSomethingElseHoldsPlay) {
         if (busy) Game::hud().goon();
         EXPECT_EQ(Game::hud().nowpuase, 0) << what;
     }
-    EXPECT_EQ(notice(), text(1109));
+    EXPECT_EQ(notice(), text(1730));
 }
 
 TEST_F(Counter, CancelLeavesTheCharacterFirstThenTheScreen) {
