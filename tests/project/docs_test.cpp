@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The docs that name the code, and so must follow its renames.
-const char* const kDocs[] = {"docs/words.md"};
+const char* const kDocs[] = {"docs/words.md", "docs/a-day.md"};
 // Where "the code" is: the tests may keep an old name alive after the game has dropped it.
 const char* const kCodeFolders[] = {"app",    "platform", "core",  "heroes",
                                     "tavern", "quests",   "story", "family"};
