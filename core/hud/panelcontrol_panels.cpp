@@ -6,7 +6,6 @@
 #include "core/ground/gamedata.h"
 #include "core/hud/panelcontrol.h"
 #include "core/hud/postcontrol.h"
-#include "core/save/savecontrol.h"
 #include "family/home/Familycontrol.h"
 #include "family/home/familyui.h"
 #include "heroes/Herocontrol.h"
@@ -63,8 +62,6 @@ void panelcontrol::showEnding(int n) {
     Object& panel = object().at("end");
     panel.setActive(true);
     pause(panel);
-    // The run is over: the menu must not offer to continue it.
-    savecontrol::Instance->setNewTurn(true);
     Text& title = panel.at<Text>("textview/title");
     Text& content = panel.at<Text>("textview/content");
     const Strings* row = findRow(gamedata::end, n);

@@ -131,6 +131,8 @@ void endButterfly::surejiesuan() {
 
 void endButterfly::BFSTART(int type) {
     if (std::exchange(started_, true)) return Log::line("the run's award is already under way");
+    // Leaving now would leave the run unsettled with its award half given.
+    if (dudang) dudang->object().setActive(false);
     object().at("Butterfly").setActive(true);
     const int cash =
         static_cast<int>(std::clamp<int64_t>(int64_t{gamedata::jixu} + gamedata::yusuan, INT_MIN, INT_MAX));

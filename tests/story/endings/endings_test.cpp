@@ -9,6 +9,7 @@
 #include "platform/data/files.h"
 #include "platform/data/save_store.h"
 #include "platform/scene/scene.h"
+#include "story/endings/endButterfly.h"
 #include "story/runtime/storycontrol.h"
 #include "tests/support/executable.h"
 #include "tests/support/game.h"
@@ -20,7 +21,9 @@ namespace {
 // The ids a run can end on without a story: the standings, the last day, the family's needs, the broker.
 constexpr int kFixedEndings[] = {1, 2, 3, 4, 101, 102, 103, 20001, 20002};
 
-TEST(Endings, TheRunEndsOnThePanelAndCannotBeContinued) {
+// Until the award settles it, an ending leaves the run where its last save has it: the panel's way back
+// gives no butterflies and the menu offers to continue.
+TEST(Endings, TheRunEndsOnThePanelAndItsWayBackLeavesItUnsettled) {
     struct Case {
         const char* cause;
         void (*reach)(Game&);
@@ -49,9 +52,37 @@ TEST(Endings, TheRunEndsOnThePanelAndCannotBeContinued) {
         EXPECT_EQ(Time::get().scale, 0) << cause;
         game.click("gameC/end/textview/backmain");
         game.waitUntilActive("mainC/btnview", 5);
-        EXPECT_FALSE(game.shows("mainC/btnview/continuegame")) << cause;
-        EXPECT_TRUE(game.shows("mainC/btnview/startnewgame0")) << cause;
+        EXPECT_TRUE(game.shows("mainC/btnview/continuegame")) << cause;
+        EXPECT_FALSE(SaveStore::has("btfnum")) << cause;
     }
+}
+
+// Settling is what finishes the run, once: the award is added and the run cannot be continued.
+TEST(Endings, TheSettledAwardFinishesTheRunOnce) {
+    Game game;
+    game.startRun();
+    Game::quietEvents();
+    Game::sendUI(UIEvent::savefile);
+    Game::days().mingshengchange(-gamedata::mingsheng);
+    game.wait(2.2f, Clock::Real);
+    EXPECT_FALSE(savecontrol::Instance->getNewTurn()) << "not before the award";
+    game.click("gameC/end/textview/nextstep");
+    game.click("gameC/end/sure/ok");
+    EXPECT_FALSE(game.shows("gameC/end/textview/backmain")) << "no way out of an award under way";
+    game.waitUntilActive("gameC/end/Butterfly/threebtn", 20);
+    const auto stored = [] {
+        int count = -1;
+        SaveStore::loadIfPresent("btfnum", count);
+        return count;
+    };
+    const int butterflies = stored();
+    EXPECT_GT(butterflies, 0);
+    game.get<endButterfly>("gameC/end").surejiesuan();  // Asked again, it gives nothing more.
+    game.wait(10, Clock::Real);
+    EXPECT_EQ(stored(), butterflies);
+    game.click("gameC/end/Butterfly/threebtn/backmain");
+    game.waitUntilActive("mainC/btnview", 5);
+    EXPECT_FALSE(game.shows("mainC/btnview/continuegame"));
 }
 
 TEST(Endings, EachIsRecordedInItsCategoryOnce) {
