@@ -47,7 +47,7 @@ void mainpage::onStart() {
     wireButtons();
     showbtn();
     if (bool asked = false; SaveStore::loadIfPresent("showJD", asked) && asked) {
-        run(openCredits());
+        run(openStoryProgress());
         SaveStore::save("showJD", false);
     }
 }
@@ -141,13 +141,12 @@ bool mainpage::mayContinue() {
     return !formatWasUnknown_;
 }
 
-Sequence mainpage::openCredits() {
+// The award panel's "story progress" button asked for it.
+Sequence mainpage::openStoryProgress() {
     co_await wait(0.5f, Clock::Game);
     // Unless a run is starting by now.
     if (!object().at("btnview").activeSelf()) co_return;
-    showsetting();
-    co_await wait(0.1f, Clock::Game);
-    changeCredit();
+    clickjindu();
 }
 
 void mainpage::showsetting() {

@@ -55,7 +55,7 @@ private:
     void wireButtons();
     bool mayContinue();
     void showTab(bool credits);
-    platform::Sequence openCredits();
+    platform::Sequence openStoryProgress();
     platform::Sequence kaishinewturn(float nnum);
     platform::Sequence loadddd();
     void hideButtons() { setShown({"btnview", "flyshopbtn", "gonggao"}, false); }

@@ -161,14 +161,15 @@ TEST_F(Menu, ARestartDealsThreeCardsWhoseModifiersOverrideTheDefaults) {
     EXPECT_FALSE(game.shows("mainC/selectpage"));
 }
 
-TEST_F(Menu, AnEndingCanAskForTheCreditsOnce) {
+TEST_F(Menu, TheAwardsStoryProgressButtonOpensTheMenuOnThatPageOnce) {
     game.startRun();
     savecontrol::showJuQing();
     EXPECT_EQ(gamedata::jixu, 0);
-    game.waitUntilActive("mainC/settingpage/creditview", 2);
+    game.waitUntilActive("mainC/storypage", 2);
+    EXPECT_FALSE(game.shows("mainC/settingpage"));
     reopen();
     game.wait(1, Clock::Real);
-    EXPECT_FALSE(game.shows("mainC/settingpage"));
+    EXPECT_FALSE(game.shows("mainC/storypage"));
 }
 
 TEST_F(Menu, StoryProgressUnlocksWhatWasReachedAndPlaysItsFilm) {
