@@ -257,7 +257,10 @@ void xsresult::dcpay() {
 }
 
 void xsresult::nopay() {
-    if (daycontrol::Instance->istutorial) return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1116));
+    // The tutorial teaches paying, but one who cannot pay must still be able to close the screen.
+    const bool affordable = int64_t{priceall} <= int64_t{gamedata::jixu} + gamedata::yusuan;
+    if (daycontrol::Instance->istutorial && affordable)
+        return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1116));
     settle("payno");
     if (thexs && (thexs->Type == GuardEvent::kInvestigation || thexs->Type == GuardEvent::kSpecialHunt)) {
         if (thexs->Notuikuan == "1") {

@@ -179,11 +179,16 @@ TEST_F(Result, APaymentThatCannotBeMadeKeepsTheChoices) {
     EXPECT_EQ(form(), "shengli nopay pay");
     EXPECT_EQ(game.label("gameC/reminder"), text(302));
 
-    // In the tutorial the heroes must be paid.
+    // In the tutorial the heroes must be paid...
     Game::days().istutorial = true;
+    gamedata::jixu = 5000;
     screen.nopay();
     EXPECT_EQ(std::pair(form(), agreed->satisfy), std::pair(std::string("shengli nopay pay"), 50));
     EXPECT_EQ(game.label("gameC/reminder"), text(1116));
+    // ...unless they cannot be, or the screen would never close.
+    gamedata::jixu = 50;
+    screen.nopay();
+    EXPECT_EQ(form(), "guanbi close");
 }
 
 TEST_F(Result, EachPaymentSettlesItsOwnParty) {
