@@ -73,10 +73,8 @@ void mainpage::wireButtons() {
     const auto child = [this](const char* path) { return &object().at(path); };
     const std::pair<Object*, std::function<void()>> actions[] = {
         {quit, quitgame},
-        {startnewgame0, defaultgame},
-        {startnewgame1, defaultgame},
-        {startnewgame0, own(&mainpage::startnewgame)},
-        {startnewgame1, own(&mainpage::startnewgame)},
+        {startnewgame0, own(&mainpage::newGame)},
+        {startnewgame1, own(&mainpage::newGame)},
         {continuegame, own(&mainpage::loadgame)},
         {setting, own(&mainpage::showsetting)},
         {setbtn, own(&mainpage::clicksetting)},

@@ -22,6 +22,8 @@ public:
     void showbtn();
 
     void StartTutorial();
+    // Either new-game button: a tutorial left before its day's end is offered first.
+    void newGame();
     // The starting values of a run, with what was bought in the butterfly shop.
     static void defaultgame();
     void startnewgame();
@@ -59,6 +61,7 @@ private:
     platform::Sequence kaishinewturn(float nnum);
     platform::Sequence loadddd();
     void hideButtons() { setShown({"btnview", "flyshopbtn", "gonggao"}, false); }
+    void offerTutorial();
     void handOver();
     void playEnding(int id);
     void setShown(std::initializer_list<const char*> children, bool shown);

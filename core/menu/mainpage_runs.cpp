@@ -1,11 +1,13 @@
 #include "core/cheatest.h"
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
+#include "core/hud/popups.h"
 #include "core/menu/mainpage.h"
 #include "core/save/savecontrol.h"
 #include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
 #include "platform/data/save_store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/tweens.h"
 #include "quests/events/Eventcontrol.h"
 #include "story/runtime/factioncontrol.h"
@@ -39,6 +41,33 @@ void mainpage::StartTutorial() {
     Eventcontrol::Instance->istest = true;
     defaultgame();
     run(kaishinewturn(0.5f));
+}
+
+void mainpage::newGame() {
+    if (savecontrol::Instance->tutorialLeftUnfinished()) return offerTutorial();
+    defaultgame();
+    startnewgame();
+}
+
+// In the language now chosen: a player who left it to switch languages gets it back in the new one.
+void mainpage::offerTutorial() {
+    Object& panel = object().at("choicereminder");
+    popUp(panel, gamedata::getuitext(1734), {0.2f, 0.6f, 1}, 0.1f);
+    const std::pair<const char*, int> labels[] = {{"ok", 1735}, {"cancel", 1736}};
+    for (const auto& [name, text] : labels) {
+        panel.at(name).at<Text>("Text").text = gamedata::getuitext(text);
+        panel.at<Button>(name).onClick.clear();
+        panel.at<Button>(name).onClick.add([&panel] { panel.setActive(false); });
+    }
+    panel.at<Button>("ok").onClick.add([this] {
+        hideButtons();
+        StartTutorial();
+    });
+    panel.at<Button>("cancel").onClick.add([this] {
+        savecontrol::Instance->markTutorialDone();
+        defaultgame();
+        startnewgame();
+    });
 }
 
 void mainpage::defaultgame() {

@@ -148,13 +148,22 @@ void savecontrol::recoverFromUnreadableRun() {
     const auto kept = SaveStore::get().takeUnreadable(kRunFile);
     if (!kept) return;
     savenotice::Instance->unreadable({9026, 9030}, *kept);
-    // Whoever had a run file has been offered the tutorial.
-    markTutorialOffered();
+    // Whoever had a run file is no newcomer to be offered the tutorial.
+    markTutorialDone();
 }
 
 void savecontrol::markTutorialOffered() {
     Savefile->save("istutorial", true);
     Savefile->flush();
+}
+
+void savecontrol::markTutorialDone() {
+    Savefile->save("tutorial_dayover", true);
+    markTutorialOffered();
+}
+
+bool savecontrol::tutorialLeftUnfinished() {
+    return Savefile->has("istutorial") && !Savefile->has("tutorial_dayover");
 }
 
 bool savecontrol::getNewTurn() {

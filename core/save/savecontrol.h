@@ -22,6 +22,9 @@ public:
     bool getNewTurn();
     void setNewTurn(bool isnew);
     void markTutorialOffered();
+    // Played to its day's end, or declined: a new game asks no more.
+    void markTutorialDone();
+    bool tutorialLeftUnfinished();
     // Whether the whole run can be loaded. A file that cannot is set aside, and the player is told.
     bool checkRun();
     // True when it was new.

@@ -330,7 +330,7 @@ void xsresult::guanbireal() {
                 button.onClick.clear();
                 button.onClick.add([] { savecontrol::backmain(); });
             }
-            savecontrol::Instance->markTutorialOffered();
+            savecontrol::Instance->markTutorialDone();
             Dispatch(AreaCode::UI, UIEvent::showtutorial, 5);
         } else if (bounty->Type == GuardEvent::kInvestigation) {
             Dispatch(AreaCode::UI, UIEvent::showtutorial, 13);

@@ -57,6 +57,31 @@ TEST_F(Menu, OnlyTheVeryFirstLaunchStartsTheTutorial) {
     EXPECT_TRUE(game.shows("mainC/btnview") && !game.shows("gameC"));
 }
 
+// Left before its day's end (to switch the language, or by the way back to the menu), the tutorial is
+// offered by the next new game: played or skipped, it is offered no more.
+TEST_F(Menu, ATutorialLeftBeforeItsEndIsOfferedByTheNextNewGame) {
+    for (const bool play : {true, false}) {
+        {
+            SaveFile run(savecontrol::kRunFile);
+            run.remove("tutorial_dayover");
+            run.flush();
+        }
+        reopen();
+        game.click("mainC/btnview/startnewgame0");
+        ASSERT_TRUE(game.shows("mainC/choicereminder")) << play;
+        EXPECT_EQ(game.label("mainC/choicereminder/des"), gamedata::getuitext(1734));
+        game.click(play ? "mainC/choicereminder/ok" : "mainC/choicereminder/cancel");
+        EXPECT_FALSE(game.shows("mainC/choicereminder"));
+        game.waitUntilActive("gameC", 5.1f);
+        EXPECT_EQ(Game::days().istutorial, play);
+        EXPECT_EQ(townLevels().size(), play ? 1u : 5u);
+        EXPECT_EQ(SaveFile(savecontrol::kRunFile).has("tutorial_dayover"), !play);
+    }
+    reopen();
+    game.click("mainC/btnview/startnewgame0");
+    EXPECT_FALSE(game.shows("mainC/choicereminder"));
+}
+
 TEST_F(Menu, ContinueIsOfferedFromTheFirstSaveUntilANewRunStarts) {
     EXPECT_FALSE(offersToContinue());
     saveARun();

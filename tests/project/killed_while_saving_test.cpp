@@ -62,7 +62,7 @@ void expectWhole(const fs::path& file, const std::string& key) {
 TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     TempFolder user;
     user.write("SaveFile.es3", R"({"yinsiagree": true})");
-    user.write("myFile.es3", R"({"istutorial": true})");
+    user.write("myFile.es3", R"({"istutorial": true, "tutorial_dayover": true})");
     user.write("script", savingOverAndOver());
     std::mt19937 random(17);
     for (int kill = 0; kill < 30; ++kill) {

@@ -51,8 +51,10 @@ FreshProcess::FreshProcess() {
 
 Game::Game(const DriverOptions& options) : Driver(withoutScene(options)) {
     if (!options.scene && !std::filesystem::exists(SaveStore::get().folder() / savecontrol::kRunFile)) {
+        // A player who has had the tutorial.
         SaveFile run(savecontrol::kRunFile);
         run.save("istutorial", true);
+        run.save("tutorial_dayover", true);
         run.flush();
     }
     Scene::get().open(options.scene.value_or(1));

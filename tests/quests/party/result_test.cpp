@@ -493,20 +493,24 @@ TEST_F(Result, AnExpiryIsNotPaidByTheLastSettledParty) {
 
 TEST_F(Result, TheTutorialEndsAfterItsSpecialHunt) {
     Game::days().istutorial = true;
-    savecontrol::Instance->Savefile->remove("istutorial");
+    SaveFile& run = *savecontrol::Instance->Savefile;
+    run.remove("istutorial");
+    run.remove("tutorial_dayover");
     game.overhear(AreaCode::UI, {UIEvent::showtutorial});
     serve(panelcontrol::vicDC, back(bounty(GuardEvent::kInvestigation, 1), {hero(1)}));
     screen.dcpay();
     screen.guanbireal();
     EXPECT_EQ(game.heard(), Strings{"0:38=13"});
     EXPECT_FALSE(game.shows("gameC/dayover"));
+    EXPECT_FALSE(run.has("tutorial_dayover"));
 
     serve(panelcontrol::vicXS, back(bounty(GuardEvent::kSpecialHunt, 1), {hero(1)}));
     screen.payall();
     screen.guanbireal();
     EXPECT_EQ(game.heard(), Strings{"0:38=5"});
-    bool offered = false;
-    EXPECT_TRUE(savecontrol::Instance->Savefile->loadIfPresent("istutorial", offered) && offered);
+    // Played to its day's end: written at once, so that no new game offers it again.
+    EXPECT_TRUE(SaveFile(savecontrol::kRunFile).has("tutorial_dayover"));
+    EXPECT_TRUE(run.has("istutorial"));
     // Its day ends back at the menu.
     ASSERT_TRUE(game.shows("gameC/dayover"));
     game.click("gameC/dayover");
