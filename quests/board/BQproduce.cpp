@@ -267,7 +267,8 @@ bool BQproduce::tutorialRefuses() {
     if (!daycontrol::Instance->istutorial) return false;
     const GuardEvent& e = *thepriceXS;
     if (e.Monlvl == 2 && panelcontrol::Instance->tutorialstep != 6 && (price_now < 185 || price_now > 194)) {
-        notice(1122);
+        // Not the special hunt's title, which says what its own price is.
+        notice(1731);
         return true;
     }
     if (e.Monlvl == 1 && e.Type == GuardEvent::kHunt) {

@@ -147,4 +147,5 @@ private:
 
     int made_ = 0;
     bool portraits_ = false;  // Buttons on the page, so that each has a name of its own.
+    bool tutorialHuntMade_ = false;
 };

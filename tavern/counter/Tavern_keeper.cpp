@@ -134,7 +134,9 @@ void Tavern::buybuybuy() {
     if (roster.heroincity.size() + roster.herohospital.size() >= Herocontrol::kMostHeroes)
         return notice(text(1117));
     if (!daycontrol::Instance->yusuandown(-jiage)) return;
-    if (daycontrol::Instance->istutorial) {
+    // Its first hire only: the tutorial sends the player back to recruit, and a second copy of its first hunt
+    // would start the lessons over.
+    if (daycontrol::Instance->istutorial && !std::exchange(tutorialHuntMade_, true)) {
         Eventcontrol::Instance->produceid(2, "0", {"", ""}, nullptr);
         panelcontrol::Instance->changeTutitle(text(1109));
     }

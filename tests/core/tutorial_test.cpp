@@ -217,9 +217,9 @@ TEST_F(Tutorial, WithNothingToPointAtTheStepCanStillBeClosed) {
     EXPECT_EQ(hud.nowpuase, 0);
 }
 
-// The first launch's tutorial run, in both languages, through the day's hunt and its battle to the
-// investigation.
-TEST(TutorialScript, TheFirstLaunchTeachesTheHuntStepByStep) {
+// The whole tutorial, from the first launch to its day's end back at the menu: in Chinese, and for a player
+// who leaves it at once to switch to English, in English from the next new game.
+TEST(TutorialScript, TheWholeTutorialInChineseAndAfterASwitchInEnglish) {
     for (const int language : {1, 2}) {
         SCOPED_TRACE(language);
         TempFolder shots;
@@ -227,24 +227,33 @@ TEST(TutorialScript, TheFirstLaunchTeachesTheHuntStepByStep) {
         std::filesystem::current_path(shots.path());
         std::string said;
         {
-            Game game({.seed = 1});  // A seed on which the tutorial's battle is won.
+            Game game({.seed = 2});  // A seed on which the first battle lasts three turns and both are won.
             std::filesystem::remove(SaveStore::get().folder() / savecontrol::kRunFile);
-            const std::string english =
-                "click mainC/btnview/setting\nclick mainC/settingpage/settings/scroll/view/Languagechange\n"
-                "click mainC/options/1\nclick mainC/settingpage/closesave\n";
-            if (language == 1) Scene::get().open(1);
-            said = game.script((language == 2 ? english : "") +
-                               *readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/tutorial_run.txt"));
+            Scene::get().open(1);
+            const std::string leave =
+                language == 2 ? *readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/tutorial_left_for_english.txt") : "";
+            said = game.script(leave + *readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/tutorial_run.txt"));
             EXPECT_EQ(gamedata::nowlanguage, language);
             EXPECT_EQ(game.logged("has no ") + game.logged("nothing to point at"), 0);
+            // Played to its end, it is offered no more.
+            game.click("mainC/btnview/startnewgame0");
+            EXPECT_FALSE(game.shows("mainC/choicereminder"));
         }
         std::filesystem::current_path(here);
         std::string titles;
-        for (int id : {1113, 1109, 1108, 1115, 1111, 1717, 1718, 1110}) titles += text(id) + "\n";
+        for (int id : {1113, 1109, 1108, 1115, 1111, 1717, 1718, 1719, 1110, 1121, 1076, 1109, 1122, 1720, 1112})
+            titles += text(id) + "\n";
         EXPECT_EQ(said, titles);
-        for (const char* shot : {"tutorial_mail", "tutorial_hunt_note", "tutorial_roster_button",
-                                 "tutorial_bounty_button", "tutorial_battle", "tutorial_investigation_note"})
-            EXPECT_GT(std::filesystem::file_size(shots.path() / (std::string(shot) + ".png")), 20000u);
+        std::vector<std::string> pictures = {"tutorial_mail", "tutorial_hunt_note", "tutorial_roster_button",
+                                             "tutorial_bounty_button", "tutorial_battle", "tutorial_battle_skill",
+                                             "tutorial_battle_gold_tiles", "tutorial_investigation_note",
+                                             "tutorial_sanity", "tutorial_to_the_tavern", "tutorial_keeper",
+                                             "tutorial_special_hunt_note", "tutorial_mood",
+                                             "tutorial_special_hunt_price", "tutorial_reprice",
+                                             "tutorial_auto_fight", "tutorial_day_over"};
+        if (language == 2) pictures.push_back("tutorial_offered");
+        for (const std::string& shot : pictures)
+            EXPECT_GT(std::filesystem::file_size(shots.path() / (shot + ".png")), 20000u) << shot;
     }
 }
 

@@ -191,7 +191,8 @@ TEST_F(Board, TheTutorialsPrices) {
     const Case cases[] = {
         {1, GuardEvent::kHunt, 1, 93, 94, 0},   {1, GuardEvent::kHunt, 1, 97, 0, 1120},
         {1, GuardEvent::kHunt, 1, 90, 0, 1120}, {1, GuardEvent::kInvestigation, 1, 40, 100, 0},
-        {2, GuardEvent::kHunt, 1, 190, 190, 0}, {2, GuardEvent::kSpecialHunt, 1, 200, 0, 1122},
+        {1, GuardEvent::kSpecialHunt, 1, 250, 100, 0},
+        {2, GuardEvent::kHunt, 1, 190, 190, 0}, {2, GuardEvent::kSpecialHunt, 1, 200, 0, 1731},
         {2, GuardEvent::kHunt, 6, 200, 200, 0},
     };
     Game::days().istutorial = true;

@@ -398,6 +398,7 @@ TEST_F(Counter, CancelLeavesTheCharacterFirstThenTheScreen) {
 
 TEST_F(Counter, TheTutorialRecruitsOneBeginnerInFiveSecondsAndHiringPostsItsFirstEvent) {
     Game::days().istutorial = true;
+    Game::hud().tutorialstep = 0;  // Past the mail's step, which would hold play when the hunt's mail comes.
     Eventcontrol& events = *Eventcontrol::Instance;
     events.eventlist.clear();
     events.event2list.clear();
@@ -410,18 +411,26 @@ TEST_F(Counter, TheTutorialRecruitsOneBeginnerInFiveSecondsAndHiringPostsItsFirs
     tavern.guanbi();
     game.wait(5.1f, Clock::Game);
     ASSERT_EQ(tavern.TarvernOwnerType, Tavern::kReady);
-    tavern.scNpcBtn(0);
-    cards().at(0)->require<Button>().click();
-    tavern.buybuybuy();
-    const auto posted = [&events] {
-        for (const auto* list : {&events.eventlist, &events.event2list}) {
-            for (const EventPtr& event : *list) {
-                if (event->Id == 2) return true;
-            }
-        }
-        return false;
+    const auto hire = [&] {
+        tavern.scNpcBtn(0);
+        cards().at(0)->require<Button>().click();
+        tavern.buybuybuy();
     };
-    EXPECT_TRUE(posted());
+    const auto posted = [&events] {
+        int copies = 0;
+        for (const auto* list : {&events.eventlist, &events.event2list})
+            copies += static_cast<int>(std::ranges::count(*list, 2, &GuardEvent::Id));
+        return copies;
+    };
+    hire();
+    EXPECT_EQ(posted(), 1);
+    // The tutorial sends the player back to recruit: that hire brings no second copy of its first hunt.
+    tavern.GofindHeros();
+    tavern.guanbi();
+    game.wait(5.1f, Clock::Game);
+    hire();
+    EXPECT_EQ(posted(), 1);
+    EXPECT_EQ(Game::roster().heroincity.size(), 5u);
 }
 
 TEST_F(Counter, PressedButtonsSwellWhilePlayIsPaused) {
