@@ -189,6 +189,24 @@ TEST_F(Market, PricesMoveOnTheFirstOpeningOfAVisitOnly) {
     EXPECT_TRUE(family.Goodpriceup.empty());
 }
 
+TEST_F(Market, TheNextEveningHomeThePricesMoveAgain) {
+    table({1, 2, 3, 101});
+    Game::days().nowZhengling = 103;
+    const auto visit = [this] {
+        family.Goodpriceup = {153};
+        Random::script({0, 0, 1, 2});
+        home.showblackmarket();
+        game.frames(1);
+    };
+    home.showedheishi = false;
+    visit();
+    Game::sendUI(FamilyEvent::chushihua);
+    game.frames(1);
+    const int evening = family.todayPrice(101);
+    visit();
+    EXPECT_EQ(family.todayPrice(101), evening * 13 / 10);
+}
+
 TEST_F(Market, TheOutingMenuLeadsThereOnceItIsFound) {
     home.opentansuo();
     EXPECT_FALSE(game.shows("gameC/home/tansuo/buttonlist/Heishi"));

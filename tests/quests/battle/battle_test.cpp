@@ -159,6 +159,16 @@ TEST_F(Battle, ActionPointsHasteAndTaunt) {
     EXPECT_EQ(game.label("gameC/reminder/des"), text(1684));
 }
 
+TEST_F(Battle, ATauntBoughtWithItsButtonDrawsTheMonstersNextBlow) {
+    open({fighter(Hero::kWarrior), fighter(Hero::kMage, 10, 30, "", "01", 3)});
+    game.click("gameC/FightUI/HeroView/hero1");
+    game.click("gameC/FightUI/skills/ArmourIcon");
+    EXPECT_EQ(card(1).ActPoint, 1);
+    Random::script({0});  // The blow would fall on the first card.
+    fight().TurnStart();
+    EXPECT_EQ(fight().MonsterTarget.get(), &card(1));
+}
+
 TEST_F(Battle, SkillsLeaveAtTheStartOfTheirExpiryTurn) {
     open({fighter(Hero::kWarrior, 10, 30, "00")});
     fight().TurnIndex = 4;
@@ -446,7 +456,12 @@ TEST_F(Battle, TheTutorialKeepsEveryoneStanding) {
     fight().MonsterDMG(card(0), 999, dead);
     EXPECT_FALSE(dead);
     EXPECT_EQ(card(0).NowDEF, 1);
-    EXPECT_FALSE(game.find("gameC/FightUI/AutofightG").activeSelf());
+    // The hunt is fought by hand, the special hunt left to the heroes.
+    EXPECT_TRUE(game.find("gameC/FightUI/EndTurnG").activeSelf());
+    party->thisxs->Type = GuardEvent::kSpecialHunt;
+    fight().TurnStart();
+    EXPECT_TRUE(game.find("gameC/FightUI/AutofightG").activeSelf());
+    EXPECT_FALSE(game.find("gameC/FightUI/EndTurnG").activeSelf());
     Game::days().istutorial = false;
 }
 
@@ -519,6 +534,7 @@ TEST_F(Battle, DefeatOffersTownHeroesAndHiringWins) {
     town.clear();
     const HeroPtr busy = heroOfLevel(9), strong = heroOfLevel(9), weak = heroOfLevel(2), member = fighter(0);
     strong->charactor = 3;
+    member->herolv = 9;  // Strong enough to support, but he is in the party already.
     town = {busy, strong, weak, member};
     Game::roster().Herohvjob = {busy};
     open({member}, 10, 999, 60);
