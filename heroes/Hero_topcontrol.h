@@ -25,11 +25,27 @@ private:
         platform::Object* plate;
         platform::Box shown;  // What it shows, on the screen.
     };
+    // What a plate's place followed from last time it was worked out.
+    struct Seen {
+        platform::Object* plate;
+        platform::Vec2 spot, placedAt;
+        platform::Rect name, bulb;
+        std::string talk;
+        bool operator==(const Seen&) const = default;
+    };
 
     void onCreate() override { Instance = this; }
     // After the figures have moved, or the plates would trail a frame behind.
     void onLateUpdate() override;
     void show(platform::Object& herogo, bool name, bool bulb, const std::string& talk) const;
+    // Each plate that can be seen, with its place straight above its figure.
+    void gatherSpots();
+    bool nothingMoved(float toCanvas) const;
+    void placeAll(float toCanvas);
 
-    std::vector<Placed> placed_;  // Kept, so that a frame needs no new room.
+    // Kept, so that a frame needs no new room.
+    std::vector<std::pair<platform::Object*, platform::Vec2>> spots_;
+    std::vector<Placed> placed_;
+    std::vector<Seen> seen_;
+    float seenScale_ = 0;
 };

@@ -80,6 +80,8 @@ void savecontrol::showgameset() {
     mainC->at("settingpage/closesave").setActive(false);
     mainC->at("settingpage/closesave1").setActive(true);
     mainC->at("settingpage/backmain").setActive(true);
+    mainC->at("settingpage/exit").setActive(true);
+    Dispatch(AreaCode::UI, UIEvent::uiopen, &mainC->at("settingpage"));
 }
 
 void savecontrol::closesetting() {
@@ -87,7 +89,7 @@ void savecontrol::closesetting() {
     bgmcontrol->require<MainAudio>().saveVolume();
     // The run goes on in the language of its tables.
     if (isLanguagechange) mainsetting::changeLanguage(gamedata::nowlanguage == 1 ? 1 : 0);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 9);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &mainC->at("settingpage"));
     showCanvas(false);
     Dispatch(AreaCode::UI, UIEvent::blurbg, false);
 }
@@ -103,14 +105,18 @@ void savecontrol::aaplysetting() {
 
 void savecontrol::backmain1() { askToLeave(backmain); }
 
+bool savecontrol::unsavedProgress() const { return gameC->activeSelf() && !runSettled; }
+
 // The question comes in the language chosen on the page, which holds only if the answer is yes.
 void savecontrol::askToLeave(const std::function<void()>& leave) {
     const auto yes = [leave, language = gamedata::nowlanguage - 1] {
         mainsetting::changeLanguage(language);
         leave();
     };
-    Dispatch(AreaCode::UI, UIEvent::Creminder, Choiceminder{gamedata::getuitext(1080), yes});
+    const bool ask = unsavedProgress();
+    if (ask) Dispatch(AreaCode::UI, UIEvent::Creminder, Choiceminder{gamedata::getuitext(1080), yes});
     closesetting();
+    if (!ask) yes();
 }
 
 void savecontrol::backmain() {

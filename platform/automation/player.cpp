@@ -27,14 +27,19 @@ Vec2 centreOf(Object& object) {
     return frame.toScreen(frame.local.centre());
 }
 
-void pressOn(Object& object) {
+// Where the pointer reaches the object, as a player's would.
+Vec2 reach(Object& object) {
     const Vec2 point = centreOf(object);
-    const auto* control = object.get<Control>();
-    if (control && !control->interactable) throw AutomationError(object.path() + " is not interactable");
     const Object* hit = hitTest(point);
     if (!hit) throw AutomationError(object.path() + " is out of the pointer's reach");
     if (!hit->isWithin(object)) throw AutomationError(object.path() + " is covered by " + hit->path());
-    Pointer::get().moveTo(point);
+    return point;
+}
+
+void pressOn(Object& object) {
+    const auto* control = active(object).get<Control>();
+    if (control && !control->interactable) throw AutomationError(object.path() + " is not interactable");
+    Pointer::get().moveTo(reach(object));
     Pointer::get().press();
 }
 
@@ -83,6 +88,11 @@ void Player::click(const std::string& path) {
 
 void Player::press(const std::string& path) {
     pressOn(find(path));
+    frames();
+}
+
+void Player::hover(const std::string& path) {
+    Pointer::get().moveTo(reach(find(path)));
     frames();
 }
 

@@ -18,6 +18,7 @@ public:
     void adjust(Frame& frame) const override {
         frame.clip = frame.clip.clippedTo(frame.toScreen(frame.local));
     }
+    bool laysOut() const override { return true; }
     void arrange() override { scrollBy({}); }
     Object* hit(const Frame&, Vec2) override { return &object(); }
     bool onScroll(const PointerEvent& event) override;

@@ -382,13 +382,15 @@ void partypanel::kaishi() {
     party.herocanyu = {};
     yichuhero();
     label(object(), "yansuan/huafei", "");
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 99);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     if (daycontrol::Instance) daycontrol::Instance->changeystxt();
     object().setActive(false);
 }
 
 void partypanel::impyuce() {
     GuardEvent& e = *party.thisxs;
+    // With nobody chosen there is no fight to foresee, and the fish would be spent on nothing.
+    if (party.herocanyu.empty()) return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1733));
     e.fightdes.clear();
     if (e.Type == GuardEvent::kInvestigation && sanity(party.herocanyu) < e.san) {
         return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1443));
@@ -412,7 +414,7 @@ void partypanel::DestroytheEvent() {
 }
 
 void partypanel::yincang() {
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     yichuhero();
     party.herocanyu = {};
     label(object(), "Button/queren", text(19));

@@ -103,10 +103,10 @@ TEST_F(Screens, TheRosterGroupsHeroesByWhatTheyAreDoing) {
 }
 
 TEST_F(Screens, TheRosterOpensOnlyWhilePlayRuns) {
-    Game::hud().pause();
+    Game::holdPause();
     game.click("gameC/allhero/open");
     EXPECT_FALSE(game.shows("gameC/allhero/bg"));
-    Game::hud().goon();
+    Game::releasePause();
     game.click("gameC/allhero/open");
     EXPECT_TRUE(game.shows("gameC/allhero/bg/mask"));
     EXPECT_EQ(Game::hud().nowpuase, 1);
@@ -202,6 +202,25 @@ TEST_F(Screens, HoldingACardShowsItsStatsAndClosesTheOtherCard) {
     game.release();
 }
 
+TEST_F(Screens, ACardOpensWhileTheMouseRestsOnItAndAPressKeepsItOpen) {
+    openRoster();
+    Object &first = card("A"), &second = card("B");
+    // The cards share their template's name, and the mouse goes by path.
+    first.name = "A", second.name = "B";
+    const auto open = [](Object& card) { return card.require<allhero_btn>().isopen; };
+    game.hover(first.path());
+    game.wait(0.4f, Clock::Real);
+    EXPECT_FALSE(open(first));
+    game.wait(0.1f, Clock::Real);
+    EXPECT_TRUE(open(first) && shown(first, "buttons"));
+    game.hover(second.path());
+    EXPECT_FALSE(open(first) || open(second));
+    game.wait(0.5f, Clock::Real);
+    EXPECT_TRUE(open(second));
+    game.press(second.path());
+    EXPECT_TRUE(open(second));
+}
+
 TEST_F(Screens, ACardClickedOpensTheHeroPage) {
     hero(0)->AddHistory(Hero::kPlainNote, "Found a coin.");
     openRoster();
@@ -218,11 +237,11 @@ TEST_F(Screens, ACardClickedOpensTheHeroPage) {
 TEST_F(Screens, ANoticeIconOpensTheHeroPageOnceOnlyWhilePlayRuns) {
     Game::sendUI(UIEvent::heroicontishi, hero(0));
     game.frames();
-    Game::hud().pause();
+    Game::holdPause();
     game.find("gameC/allhero/iconview/herotips").require<Button>().click();
     game.frames();
     EXPECT_FALSE(game.shows("gameC/hero_detail"));
-    Game::hud().goon();
+    Game::releasePause();
     game.click("gameC/allhero/iconview/herotips");
     EXPECT_EQ(game.label("gameC/hero_detail/panel/tname"), "A");
     EXPECT_FALSE(game.find("gameC/allhero/iconview").childCount());
@@ -339,7 +358,7 @@ TEST_F(Screens, NamingFromEachScreenKeepsPlainTextAndThePauseAsItWas) {
          },
          ""},
     };
-    Game::hud().pause();  // The screen that asks, as the day's end does.
+    Game::holdPause();  // The screen that asks, as the day's end does.
     for (const auto& [where, asker, label] : cases) {
         hero(0)->name = "A";
         Object& asking = asker();

@@ -3,6 +3,7 @@
 #include "core/ground/gamedata.h"
 #include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
+#include "heroes/screens/hero_detail.h"
 #include "heroes/screens/herochoice.h"
 #include "platform/base/strings.h"
 #include "platform/data/files.h"
@@ -186,13 +187,24 @@ TEST_F(Panel, TheImpsForecastShowsTheFightLineByLineForADriedFish) {
     EXPECT_TRUE(game.find("gameC/biandui/yansuan/fightscroll/fightview").children().empty());
 }
 
+TEST_F(Panel, TheImpForeseesNothingForAPartyOfNobodyAndKeepsTheFish) {
+    agreed(1, {3});
+    auto& bag = Familycontrol::Instance->allplayeritem;
+    bag[Familycontrol::kDriedFish] = {1, 10};
+    game.overhear(AreaCode::UI, {UIEvent::callreminder});
+    game.click("gameC/biandui/ysbtn");
+    game.frames();
+    EXPECT_EQ(game.heard(), Strings{"0:21=" + gamedata::getuitext(1733)});
+    EXPECT_EQ(bag[Familycontrol::kDriedFish], (std::array{1, 10}));
+}
+
 TEST_F(Panel, OpensOnlyOverTheRunningGameWithTheBlurAndOnePause) {
     const EventPtr e = bounty(2, {3});
-    Game::hud().pause();
+    Game::holdPause();
     open(e);
     EXPECT_FALSE(game.shows(kPanel));
     EXPECT_EQ(Game::hud().nowpuase, 1);
-    Game::hud().goon();
+    Game::releasePause();
 
     open(e);
     ASSERT_TRUE(game.shows(kPanel));
@@ -275,7 +287,7 @@ TEST_F(Panel, PriceTalksOfferTheDetailOfHeroesWithoutADeal) {
     EXPECT_FALSE(game.shows(kPanel));
     EXPECT_EQ(Game::hud().nowpuase, 1);  // The hero's page holds play now.
     // Opened again, the panel lists each talk once.
-    Game::hud().goon();
+    game.get<hero_detail>("gameC/hero_detail").closethis();
     open(e);
     EXPECT_EQ(game.find("gameC/biandui/herochat/Text").childCount(), 2);
 }
@@ -319,6 +331,21 @@ TEST_F(Panel, TutorialStepsForAnInvestigationAndTheFirstDealAboveLevelOne) {
         EXPECT_EQ(game.heard(), steps) << e->Monlvl;
         panel().yincang();
     }
+}
+
+TEST(PartyScript, GivingUpWhileRepricingLeavesNoPauseBehind) {
+    Game game;
+    const std::string said =
+        game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/give_up_while_repricing.txt"));
+    EXPECT_FALSE(game.shows("gameC/biandui") || game.shows("gameC/xsresult") || game.shows("gameC/prepare"))
+        << said;
+    EXPECT_EQ(Game::hud().nowpuase, 0);
+    EXPECT_TRUE(Game::hud().pauseHolders().empty());
+    EXPECT_FALSE(game.shows("gameC/zanting"));
+    EXPECT_GT(Time::get().scale, 0);
+    // The player can still open the settings, and the day goes on.
+    game.click("gameC/setting");
+    EXPECT_TRUE(game.shows("mainC/settingpage"));
 }
 
 TEST(PartyScript, AnAgreedHeroIsChosenAndSentAndTheCardTravels) {
