@@ -29,11 +29,7 @@ Vec2 centreOf(Object& object) {
 
 void pressOn(Object& object) {
     const Vec2 point = centreOf(object);
-    const auto* control = object.get<Control>();
-    if (control && !control->interactable) throw AutomationError(object.path() + " is not interactable");
-    const Object* hit = hitTest(point);
-    if (!hit) throw AutomationError(object.path() + " is out of the pointer's reach");
-    if (!hit->isWithin(object)) throw AutomationError(object.path() + " is covered by " + hit->path());
+    if (auto blocked = pressBlocked(object, point)) throw AutomationError(*blocked);
     Pointer::get().moveTo(point);
     Pointer::get().press();
 }
@@ -49,6 +45,15 @@ void describe(const Object& object, const std::string& indent, std::string& out)
 }
 
 }  // namespace
+
+std::optional<std::string> pressBlocked(Object& object, Vec2 point) {
+    const auto* control = object.get<Control>();
+    if (control && !control->interactable) return object.path() + " is not interactable";
+    const Object* hit = hitTest(point);
+    if (!hit) return object.path() + " is out of the pointer's reach";
+    if (!hit->isWithin(object)) return object.path() + " is covered by " + hit->path();
+    return std::nullopt;
+}
 
 void Player::frames(int count) {
     for (; count > 0 && !Window::get().quitting(); --count) engine_.frame();
