@@ -1,5 +1,7 @@
 #include "bench/allocation_count.h"
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,6 +11,11 @@ std::atomic<uint64_t> allocations{0};
 }
 
 uint64_t allocationCount() { return allocations.load(std::memory_order_relaxed); }
+
+void countAllocations(benchmark::State& state, uint64_t before) {
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocationCount() - before),
+                                                       benchmark::Counter::kAvgIterations);
+}
 
 // The other forms of new and delete fall back on these.
 void* operator new(std::size_t size) {

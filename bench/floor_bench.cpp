@@ -8,11 +8,6 @@
 
 namespace {
 
-void countAllocations(benchmark::State& state, uint64_t before) {
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocationCount() - before),
-                                                       benchmark::Counter::kAvgIterations);
-}
-
 // Ten visitors and ten heroes in the queues, all kept walking: whoever stops gets a new path.
 void BusyFloorFrame(benchmark::State& state) {
     Game game;

@@ -25,11 +25,26 @@ private:
         platform::Object* plate;
         platform::Box shown;  // What it shows, on the screen.
     };
+    // What a plate's place followed from last time it was worked out.
+    struct Seen {
+        platform::Object* plate;
+        platform::Vec2 spot, placedAt;
+        platform::Rect name, bulb;
+        std::string talk;
+        bool operator==(const Seen&) const = default;
+    };
 
     void onCreate() override { Instance = this; }
     // After the figures have moved, or the plates would trail a frame behind.
     void onLateUpdate() override;
     void show(platform::Object& herogo, bool name, bool bulb, const std::string& talk) const;
+    // Calls `visit` with each plate that can be seen and its place straight above its figure.
+    template <class Visit>
+    void forEachSpot(Visit visit);
+    bool nothingMoved(float toCanvas);
+    void placeAll(float toCanvas);
 
     std::vector<Placed> placed_;  // Kept, so that a frame needs no new room.
+    std::vector<Seen> seen_;
+    float seenScale_ = 0;
 };

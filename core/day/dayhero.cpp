@@ -72,7 +72,7 @@ void dayhero::end() {
         for (Object* view : {newview.get(), goneview.get(), resultview.get()})
             if (view) yichuhero(*view);
     }
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     object().setActive(false);
 }
 

@@ -15,6 +15,18 @@ using namespace platform;
 
 REGISTER_BEHAVIOUR(panelcontrol);
 
+namespace {
+
+// Rides on a panel that holds play paused, to give the pause back however the panel goes.
+class heldpause : public Behaviour {
+    void onDisable() override {
+        if (panelcontrol* hub = panelcontrol::Instance) hub->giveBack(object());
+    }
+};
+REGISTER_BEHAVIOUR(heldpause);
+
+}  // namespace
+
 void panelcontrol::fields(Fields& f) {
     f("npccamera", npccamera);
     f("nameinput", nameinput);
@@ -66,11 +78,13 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
     const auto name = [eventCode] { return "the panel of UI " + std::to_string(eventCode); };
     switch (eventCode) {
         case UIEvent::uiopen:
-            return pause();
+            if (const auto* panel = message.as<Ref<Object>>(eventCode)) pause(**panel);
+            return;
         case UIEvent::uiclose:
-            return goon();
+            if (const auto* panel = message.as<Ref<Object>>(eventCode)) goon(**panel);
+            return;
         case UIEvent::gowork:
-            goon();
+            goon(object().at("prepare"));
             object().at("prepare").setActive(false);
             object().at("imp").setActive(false);
             // The mail tip is the only way back to the board, and a note left there never expires.
@@ -78,7 +92,8 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
             return;
         case EventEvent::gotask:
             kasicishu = 0;
-            return goon();
+            if (partypanel::Instance) goon(partypanel::Instance->object());
+            return;
         case UIEvent::newdayrdy:
             return newDay();
         case EventEvent::noxs:
@@ -114,8 +129,8 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
             if (const auto* named = message.as<Ref<Object>>(eventCode)) askForName(**named);
             return;
         case UIEvent::htalk:
-            if (const auto* hero = message.as<HeroPtr>(eventCode)) return heropricechat(*hero);
-            return goon();
+            if (const auto* hero = message.as<HeroPtr>(eventCode)) heropricechat(*hero);
+            return;
         case StoryEvent::starttalk:
         case StoryEvent::startimptalk:
         case StoryEvent::startStalk:
@@ -149,40 +164,64 @@ void panelcontrol::Execute(int eventCode, const Message& message) {
         case UIEvent::dianxs:
             // A card clicked under another panel waits for it to close.
             if (nowpuase > 0) return;
-            Dispatch(AreaCode::UI, UIEvent::blurbg, true);
-            pause();
             if (const auto* event = message.as<EventPtr>(eventCode);
                 event && *event && partypanel::Instance) {
-                return partypanel::Instance->open(*event);
+                Dispatch(AreaCode::UI, UIEvent::blurbg, true);
+                partypanel::Instance->open(*event);
+                return pause(partypanel::Instance->object());
             }
-            return closeUnbuilt(name());
+            return unbuilt(name());
         case UIEvent::showtutorial:
             if (const int* step = message.as<int>(eventCode)) run(showjiaoxueLater(*step));
             return;
     }
 }
 
-void panelcontrol::closeUnbuilt(const std::string& panel) {
-    unbuilt(panel);
-    goon();
-}
-
-void panelcontrol::pause() {
+void panelcontrol::pause(Object& holder) {
+    if (!holder.activeInHierarchy())
+        return Log::fault(holder.path() + " is hidden and cannot hold play paused");
+    if (!holder.get<heldpause>()) holder.add<heldpause>();
+    if (!holding(holder)) holders_.emplace_back(&holder);
+    nowpuase = count(holders_);
     object().at("zanting").setActive(true);
-    ++nowpuase;
     Time::get().scale = 0;
 }
 
-void panelcontrol::goon() {
-    if (--nowpuase > 0) return;
+void panelcontrol::goon(Object& holder) {
+    // With nobody holding, it still puts the clock back, as after goonall().
+    if (!giveBack(holder) && holders_.empty()) resume();
+}
+
+bool panelcontrol::giveBack(Object& holder) {
+    const auto held = std::ranges::find(holders_, &holder, &Ref<Object>::get);
+    if (held == holders_.end()) return false;
+    holders_.erase(held);
+    nowpuase = count(holders_);
+    if (holders_.empty()) resume();
+    return true;
+}
+
+bool panelcontrol::holding(const Object& panel) const {
+    return std::ranges::find(holders_, &panel, &Ref<Object>::get) != holders_.end();
+}
+
+void panelcontrol::resume() {
     goonall();
     Time::get().scale = gamedata::thisTimescale;
 }
 
 void panelcontrol::goonall() {
+    holders_.clear();
     nowpuase = 0;
     object().at("zanting").setActive(false);
     Dispatch(AreaCode::UI, UIEvent::blurbg, false);
+}
+
+// A holder freed without its last steps (a scene going) must not keep play paused.
+void panelcontrol::onLateUpdate() {
+    if (std::erase_if(holders_, [](const Ref<Object>& holder) { return !holder; }) == 0) return;
+    nowpuase = count(holders_);
+    if (holders_.empty()) resume();
 }
 
 void panelcontrol::changetime(bool value) {
@@ -194,7 +233,7 @@ void panelcontrol::changetime(bool value) {
 void panelcontrol::showgamesetting() {
     if (!object().activeInHierarchy() || nowpuase != 0) return;
     Dispatch(AreaCode::UI, UIEvent::blurbg, true);
-    pause();
+    // The page holds its own pause (savecontrol::showgameset).
     Dispatch(AreaCode::UI, UIEvent::gamesetting);
 }
 
@@ -209,10 +248,12 @@ void panelcontrol::openbuyhero() {
     if (nowpuase > 0 && !tutorial) return;
     if (tutorial && Herocontrol::Instance->heroincity.size() > 1)
         return Dispatch(AreaCode::UI, UIEvent::callreminder, gamedata::getuitext(1109));
-    pause();
+    Object& tavern = object().at("buyhero2");
+    tavern.rect.position = {0, 0};
+    // It stays active out of sight while closed, so it gives its pause back as it closes (Tavern::guanbi).
+    pause(tavern);
     intavern = true;
     if (tutorial && tutorialstep == 5) Dispatch(AreaCode::UI, UIEvent::showtutorial, 14);
-    object().at("buyhero2").rect.position = {0, 0};
     if (Object* mark = object().find("buyhero/new")) mark->setActive(false);
     Dispatch(AreaCode::UI, UIEvent::blurbg, true);
 }

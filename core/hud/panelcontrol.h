@@ -29,12 +29,12 @@ public:
     static inline platform::Ref<panelcontrol> Instance;
     static constexpr float kasicd = 20;
 
-    int nowpuase = 0;  // How many panels hold play paused.
+    int nowpuase = 0;  // How many panels hold play paused: the size of pauseHolders().
     platform::Ref<platform::Object> npccamera;
     platform::OrderedMap<EventPtr, float> PriceCD;
     platform::Ref<platform::Object> heroneedname;
     platform::Ref<platform::InputField> nameinput;
-    bool dayover = false;        // The day-over button has been offered today.
+    bool dayover = false;  // The day-over button has been offered today.
     platform::Ref<platform::Toggle> timechange;
     int tutorialstep = 1;
     bool showedzudui = false;
@@ -49,10 +49,17 @@ public:
     void enqueue(Queue queue, Outcome outcome) { AllautoUI[queue].push_back(std::move(outcome)); }
     int hasresult() const;
 
-    void pause();
-    void goon();
-    // Leaves the time scale to the next goon().
+    // Play stands still while any panel holds a pause. A panel holds one at most, from when it shows until
+    // it gives it back, hides or is destroyed, whatever hid it: no order of closings can leave a pause
+    // behind.
+    void pause(platform::Object& holder);
+    void goon(platform::Object& holder);
+    // Every holder gives back its pause; the time scale is left to the next goon().
     void goonall();
+    const std::vector<platform::Ref<platform::Object>>& pauseHolders() const { return holders_; }
+    bool holding(const platform::Object& panel) const;
+    // Only a holder's pause: for a panel that goes, whether or not it held one. True if it did.
+    bool giveBack(platform::Object& holder);
     void changetime(bool value);
     void showgamesetting();
     // 0 for the music of work, 1 for that of home.
@@ -73,8 +80,6 @@ public:
     void heropricechat(const HeroPtr& hhero);
     // A hero's page opened from the party panel, which closes.
     void opendetailclosebiandui(const HeroPtr& thishero, partypanel& bbd);
-    // For a panel still to be built: says so and resumes play.
-    void closeUnbuilt(const std::string& panel);
     // The naming panel (panelcontrol_heroes.cpp).
     void changename();
     void cancelname();
@@ -126,6 +131,9 @@ private:
     platform::Sequence showjiaoxueLater(int step);
     void pointAt(platform::Object* control, int hint);
     void stopClickAnywhere();
+    void onLateUpdate() override;
+    void resume();
+    std::vector<platform::Ref<platform::Object>> holders_;
     platform::SequenceHandle autoclose_;
     int clickAnywhere_ = 0;  // The listener that closes the overlay on any click, while there is one.
 };

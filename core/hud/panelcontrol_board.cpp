@@ -14,8 +14,9 @@ bool firstActive(const std::vector<EventPtr>& list) { return !list.empty() && li
 }  // namespace
 
 void panelcontrol::opentable() {
-    pause();
-    object().at("prepare").setActive(true);
+    Object& board = object().at("prepare");
+    board.setActive(true);
+    pause(board);
     Dispatch(AreaCode::UI, UIEvent::blurbg, true);
     Dispatch(AreaCode::UI, UIEvent::imptalk, 328);
 

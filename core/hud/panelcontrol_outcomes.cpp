@@ -15,23 +15,23 @@ using Queue = panelcontrol::Queue;
 using Outcome = panelcontrol::Outcome;
 
 // A note for the board without the postman: the player finds it there as the board opens.
-void newNote(panelcontrol& hub, Queue, const Outcome& outcome) {
+void newNote(panelcontrol&, Queue, const Outcome& outcome) {
     const auto* event = std::get_if<EventPtr>(&outcome);
-    if (event && *event) themail::Instance->showtip({Strings{"event", std::to_string((*event)->Id)}});
-    hub.goon();
-    if (event && *event) themail::Instance->clicktip();
+    if (!event || !*event) return;
+    themail::Instance->showtip({Strings{"event", std::to_string((*event)->Id)}});
+    themail::Instance->clicktip();
 }
 
-void visitorTalks(panelcontrol& hub, Queue, const Outcome& outcome) {
+void visitorTalks(panelcontrol&, Queue, const Outcome& outcome) {
     // He may have been sent away while he waited at the counter.
     const auto* figure = std::get_if<Ref<Object>>(&outcome);
     auto* speaker = figure && *figure ? (*figure)->get<SingleNPC>() : nullptr;
-    speaker && speaker->ready2talk ? speaker->chatchuli() : hub.goon();
+    if (speaker && speaker->ready2talk) speaker->chatchuli();
 }
 
-void fight(panelcontrol& hub, Queue, const Outcome& outcome) {
+void fight(panelcontrol&, Queue, const Outcome& outcome) {
     const auto* party = std::get_if<PartyPtr>(&outcome);
-    if (!party || !*party || !FightUI::Instance) return hub.goon();
+    if (!party || !*party || !FightUI::Instance) return;
     MsgCenter::Dispatch(AreaCode::UI, UIEvent::blurbg, true);
     FightUI::Instance->BtChushiHua(*party);
 }
@@ -40,18 +40,18 @@ void fight(panelcontrol& hub, Queue, const Outcome& outcome) {
 template <class Record, void (panelcontrol::*show)(const Record&)>
 void result(panelcontrol& hub, Queue, const Outcome& outcome) {
     const auto* record = std::get_if<Record>(&outcome);
-    record ? (hub.*show)(*record) : hub.goon();
+    if (record) (hub.*show)(*record);
 }
 
-void storyTalks(panelcontrol& hub, Queue queue, const Outcome& outcome) {
+void storyTalks(panelcontrol&, Queue queue, const Outcome& outcome) {
     const auto* talk = std::get_if<QueuedTalk>(&outcome);
-    if (!talk) return hub.goon();
+    if (!talk) return;
     (queue == panelcontrol::impchat ? storycontrol::impchatchuli : storycontrol::Schatchuli)(
         talk->id, talk->storynameid);
 }
 
-// The switchboard of the outcome queues: one row per queue, in the order they are served. Play is paused
-// when a server is called, and whatever it shows resumes it once.
+// The switchboard of the outcome queues: one row per queue, in the order they are served. Whatever a
+// server shows holds play paused until it goes; a server that shows nothing leaves play running.
 struct QueueRow {
     const char* name;
     void (*serve)(panelcontrol& hub, Queue queue, const Outcome& outcome);
@@ -107,7 +107,6 @@ void panelcontrol::serveNext() {
     const auto waiting = std::ranges::find_if(AllautoUI, [](const auto& queue) { return !queue.empty(); });
     const auto queue = static_cast<Queue>(waiting - AllautoUI.begin());
     const Outcome outcome = waiting->front();
-    pause();
     logService(queue, waiting->size(), outcome);
     waiting->pop_front();
     serve(queue, outcome);

@@ -41,7 +41,8 @@ bool onTheBoard(Object& hud, const EventPtr& bounty) {
 
 void panelcontrol::goHome() {
     postcontrol::Instance->gohome();
-    pause();
+    // The home waits out of sight until it slides in, and gives the pause back as it leaves (familyui).
+    pause(object().at("home"));
     changebgm(1);
     tween::after(*this, 2, [this] { object().at("home").position = {}; }).clock(Clock::Real);
     tween::after(*this, 2, [] { Dispatch(AreaCode::UI, FamilyEvent::chushihua, 0); }).clock(Clock::Real);
@@ -49,9 +50,9 @@ void panelcontrol::goHome() {
 
 void panelcontrol::showDayResult() {
     Herocontrol::Instance->newhero();
-    pause();
     Object& panel = object().at("dayresult");
     panel.setActive(true);
+    pause(panel);
     panel.require<dayresult>().gengxin();
     dayhero& applicants = panel.require<dayhero>();
     applicants.acchero = std::make_shared<Heroes>();
@@ -61,6 +62,7 @@ void panelcontrol::showDayResult() {
 void panelcontrol::showEnding(int n) {
     Object& panel = object().at("end");
     panel.setActive(true);
+    pause(panel);
     // The run is over: the menu must not offer to continue it.
     savecontrol::Instance->setNewTurn(true);
     Text& title = panel.at<Text>("textview/title");
@@ -166,9 +168,9 @@ void panelcontrol::giveItems(const HeroPtr& hero) {
 void panelcontrol::closeitemchoose() { object().at("itemstore/chooseitem").setActive(false); }
 
 void panelcontrol::openitemstore() {
-    pause();
     Object& store = object().at("itemstore/showitem");
     store.setActive(true);
+    pause(store);
     Object& view = store.at("storeview");
     view.destroyChildren();
     const auto& bag = Familycontrol::Instance->allplayeritem;
@@ -188,10 +190,7 @@ void panelcontrol::openitemstore() {
     }
 }
 
-void panelcontrol::Closeitemstore() {
-    goon();
-    object().at("itemstore/showitem").setActive(false);
-}
+void panelcontrol::Closeitemstore() { object().at("itemstore/showitem").setActive(false); }
 
 // The item's row of the black market, as the home names it.
 Strings panelcontrol::itemRow(int id) {

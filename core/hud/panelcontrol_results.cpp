@@ -88,7 +88,7 @@ void experience(const biandui& p) {
 }  // namespace
 
 void panelcontrol::showExpiry(const EventPtr& e) {
-    if (!e) return goon();
+    if (!e) return;
     GuardEvent& E = *e;
     xsresult& xs = screen();
     daycontrol& days = *daycontrol::Instance;
@@ -117,7 +117,7 @@ void panelcontrol::showExpiry(const EventPtr& e) {
 }
 
 void panelcontrol::showLoss(const PartyPtr& p) {
-    if (!p || !p->thisxs) return goon();
+    if (!p || !p->thisxs) return;
     const EventPtr e = p->thisxs;
     GuardEvent& E = *e;
     xsresult& xs = screen();
@@ -142,7 +142,7 @@ void panelcontrol::showLoss(const PartyPtr& p) {
 }
 
 void panelcontrol::showInvestigation(const PartyPtr& p) {
-    if (!p || !p->thisxs || p->herocanyu.empty()) return goon();
+    if (!p || !p->thisxs || p->herocanyu.empty()) return;
     const EventPtr e = p->thisxs;
     GuardEvent& E = *e;
     xsresult& xs = screen();
@@ -192,7 +192,7 @@ void panelcontrol::showInvestigation(const PartyPtr& p) {
 }
 
 void panelcontrol::showVictory(const PartyPtr& p) {
-    if (!p || !p->thisxs) return goon();
+    if (!p || !p->thisxs) return;
     const EventPtr e = p->thisxs;
     GuardEvent& E = *e;
     xsresult& xs = screen();

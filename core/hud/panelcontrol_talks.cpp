@@ -28,6 +28,7 @@ void panelcontrol::openTalk(int code, const Message& message) {
     const Message payload = nameid ? Message(*nameid) : Message();
     if (code == StoryEvent::startStalk) {
         object().at("Schat").setActive(true);
+        pause(object().at("Schat"));
         const bool court = isShortTalkOfTheCourt(Diacontrol::Instance->normaltalk);
         object().at("Schat/chatbg_TH").setActive(court);
         object().at("Schat/chatbg_ke").setActive(!court);
@@ -35,6 +36,7 @@ void panelcontrol::openTalk(int code, const Message& message) {
     }
     Dispatch(AreaCode::UI, UIEvent::blurbg, true);
     object().at("chat").setActive(true);
+    pause(object().at("chat"));
     if (code == StoryEvent::starttalk) {
         Object& plate = object().at("npcview");
         plate.setActive(true);
@@ -48,10 +50,9 @@ void panelcontrol::openTalk(int code, const Message& message) {
 }
 
 void panelcontrol::heropricechat(const HeroPtr& hhero) {
-    if (nowpuase >= 2) goon();
-
     Dispatch(AreaCode::UI, UIEvent::blurbg, true);
     object().at("chat").setActive(true);
+    pause(object().at("chat"));
     Object& plate = object().at("npcview");
     plate.setActive(true);
     npcview& view = plate.require<npcview>();

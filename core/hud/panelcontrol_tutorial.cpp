@@ -76,8 +76,8 @@ Sequence panelcontrol::showjiaoxueLater(int step) {
 
 void panelcontrol::showjiaoxue(int message) {
     Object& overlay = object().at("tutorial");
-    if (!overlay.activeSelf()) pause();
     overlay.setActive(true);
+    pause(overlay);
     Dispatch(AreaCode::UI, UIEvent::blurbg, true);
     // What was shown before goes, with its copy and its click-anywhere.
     stopClickAnywhere();
@@ -113,10 +113,7 @@ void panelcontrol::showjiaoxue(int message) {
             break;
         }
         case 9:
-            if (Object& roster = object().at("allhero/bg"); roster.activeSelf()) {
-                roster.setActive(false);
-                goon();
-            }
+            object().at("allhero/bg").setActive(false);
             pointAt(object().find("allhero/open"), step.body);
             break;
         case 10:
@@ -167,8 +164,9 @@ void panelcontrol::closeandshanchu(Object& aaa) {
 
 void panelcontrol::closejiaoxue() {
     stopClickAnywhere();
-    object().at("tutorial").setActive(false);
-    goon();
+    Object& overlay = object().at("tutorial");
+    goon(overlay);
+    overlay.setActive(false);
 }
 
 void panelcontrol::showmask(int type) {

@@ -80,6 +80,7 @@ void savecontrol::showgameset() {
     mainC->at("settingpage/closesave").setActive(false);
     mainC->at("settingpage/closesave1").setActive(true);
     mainC->at("settingpage/backmain").setActive(true);
+    Dispatch(AreaCode::UI, UIEvent::uiopen, &mainC->at("settingpage"));
 }
 
 void savecontrol::closesetting() {
@@ -87,7 +88,7 @@ void savecontrol::closesetting() {
     bgmcontrol->require<MainAudio>().saveVolume();
     // The run goes on in the language of its tables.
     if (isLanguagechange) mainsetting::changeLanguage(gamedata::nowlanguage == 1 ? 1 : 0);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 9);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &mainC->at("settingpage"));
     showCanvas(false);
     Dispatch(AreaCode::UI, UIEvent::blurbg, false);
 }

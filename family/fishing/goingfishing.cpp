@@ -128,13 +128,23 @@ void goingfishing::showpanel(const char* path, bool on) {
     if (Object* panel = object().find(path)) panel->setActive(on);
 }
 
+// The panels of a catch hold play paused while they show.
+void goingfishing::holdpanel(const char* path, bool on) {
+    Object* panel = object().find(path);
+    if (!panel) return;
+    panel->setActive(on);
+    if (on)
+        Dispatch(AreaCode::UI, UIEvent::uiopen, panel);
+    else
+        Dispatch(AreaCode::UI, UIEvent::uiclose, panel);
+}
+
 void goingfishing::preparefishing() {
     const auto& bought = savecontrol::Instance->boughtpower;
     const auto unlock = bought.find("6");
     if (!holds(kPlainRod) && (unlock == bought.end() || unlock->second != 1)) return notice(1532);
-    showpanel("fishprepare", true);
+    holdpanel("fishprepare", true);
     nowstate = "prepare";
-    Dispatch(AreaCode::UI, UIEvent::uiopen, 0);
     if (Object* rods = object().find("fishprepare/fishprepare/poleselection")) {
         rods->setActive(false);
         for (int lv = 1; lv < 4; ++lv)
@@ -183,8 +193,7 @@ void goingfishing::startfishing() {
     if (pole_line) pole_line->position = {0, 0.7f, 2.5f};
     pole_changetime = 0.4f;
     setbutton(34);
-    showpanel("fishprepare", false);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    holdpanel("fishprepare", false);
 }
 
 void goingfishing::randomfish() {
@@ -266,13 +275,12 @@ void goingfishing::idle() {
 }
 
 void goingfishing::hookingfish() {
-    Dispatch(AreaCode::UI, UIEvent::uiopen, 0);
     hooknowL = 30;
     nowstate = "pulling";
     if (hookingslider) hookingslider->fillAmount = 0.5f;
     hardlastposition = 30;
     if (leavecircle) leavecircle->object().setActive(false);
-    showpanel("fishhook", true);
+    holdpanel("fishhook", true);
     fishhard = 0;
     hookrange = {20, 40};
     drawzone(30);
@@ -417,15 +425,15 @@ void goingfishing::hardrecover() {
 }
 
 void goingfishing::stoppulling() {
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
-    showpanel("fishhook", false);
+    holdpanel("fishhook", false);
     idle();
 }
 
 void goingfishing::getfish() {
     const fishclass& fish = *nowfish;
+    // The catch takes the pause over from the line.
+    holdpanel("fishget", true);
     showpanel("fishhook", false);
-    showpanel("fishget", true);
     setbutton(1547);
     ismousedown = false;
     reel_.kill();
@@ -461,8 +469,7 @@ void goingfishing::getpaymoney() {
     if (!nowfish) return;
     daycontrol::Instance->jixuchange(nowfish->pricenum);
     nowfish.reset();
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
-    showpanel("fishget", false);
+    holdpanel("fishget", false);
     if (fishbutton) fishbutton->setActive(true);
 }
 
@@ -475,19 +482,14 @@ void goingfishing::getpayfisy() {
     else
         bag[kDriedFish] = {nowfish->yugannum, 0};
     nowfish.reset();
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
-    showpanel("fishget", false);
+    holdpanel("fishget", false);
     if (fishbutton) fishbutton->setActive(true);
 }
 
 void goingfishing::stopfighing() {
     if (nowstate == "hooking") showpanel("timecircle", false);
-    if (nowstate == "pulling") {
-        showpanel("fishhook", false);
-        Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
-    }
-    if (nowstate == "prepare") Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
-    showpanel("fishprepare", false);
+    if (nowstate == "pulling") holdpanel("fishhook", false);
+    holdpanel("fishprepare", false);
     idle();
 }
 

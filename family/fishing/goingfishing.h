@@ -84,6 +84,7 @@ private:
     void idle();
     void setbutton(int textId);
     void showpanel(const char* path, bool on);
+    void holdpanel(const char* path, bool on);
     void gauge();
     void enterstate(int state);
     void drawzone(float centre);

@@ -145,10 +145,12 @@ void Familycontrol::endchuli(int neirongid) { run(realend(neirongid)); }
 
 Sequence Familycontrol::realend(int neirongid) {
     co_await wait(1, Clock::Real);
-    Dispatch(AreaCode::UI, UIEvent::uiopen, 0);
+    // Play stands still from here; the ending's panel takes the pause over.
+    Dispatch(AreaCode::UI, UIEvent::uiopen, &object());
     if (postcontrol::Instance) postcontrol::Instance->gameovershow();
     co_await wait(1, Clock::Real);
     Dispatch(AreaCode::UI, UIEvent::endok, neirongid);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
 }
 
 void Familycontrol::jinglichange(int aa) {

@@ -260,7 +260,7 @@ void familyui::endtheday() {
 Sequence familyui::closeandsave() {
     co_await wait(2, Clock::Real);
     Dispatch(AreaCode::UI, UIEvent::savefile, 9);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     object().position = {0, 9000, 0};
     postcontrol::Instance->leavehome2();
 }

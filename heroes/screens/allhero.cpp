@@ -94,9 +94,9 @@ void allhero::Execute(int eventCode, const Message& message) {
     switch (eventCode) {
         case UIEvent::openHdetail:
             if (const auto* hero = message.as<HeroPtr>(eventCode); hero && hdetail) {
-                Dispatch(AreaCode::UI, UIEvent::uiopen, 1);
                 hdetail->object().setActive(true);
                 hdetail->open(*hero);
+                Dispatch(AreaCode::UI, UIEvent::uiopen, &hdetail->object());
             }
             return;
         case UIEvent::heroicontishi:
@@ -119,8 +119,8 @@ void allhero::show() {
     const panelcontrol& hud = *panelcontrol::Instance;
     const bool tutorialShown = daycontrol::Instance->istutorial && hud.object().at("tutorial").activeSelf();
     if (hud.nowpuase > 0 && !tutorialShown) return;
-    Dispatch(AreaCode::UI, UIEvent::uiopen, 0);
     showhero(kNormal);
+    Dispatch(AreaCode::UI, UIEvent::uiopen, &object().at("bg"));
 }
 
 void allhero::showhero(int type) {
@@ -276,7 +276,7 @@ Object* allhero::Schero6card(const std::string& lujing, const HeroPtr& a, int ty
 }
 
 void allhero::gb() {
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object().at("bg"));
     if (viewH) viewH->destroyChildren();
     object().at("bg").setActive(false);
 }

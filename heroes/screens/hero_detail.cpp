@@ -129,7 +129,7 @@ std::function<void()> hero_detail::requestOf(int type, const Request& request) {
 }
 
 void hero_detail::closethis() {
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 1);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     if (choiceminder) choiceminder->setActive(false);
     object().setActive(false);
 }

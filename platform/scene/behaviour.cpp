@@ -14,6 +14,10 @@ std::string pathBetween(const Object& from, const Object& to) {
 
 }  // namespace
 
+void Behaviour::onFixedUpdate() { idlePasses_ |= 1 << kFixedPass; }
+void Behaviour::onUpdate() { idlePasses_ |= 1 << kUpdatePass; }
+void Behaviour::onLateUpdate() { idlePasses_ |= 1 << kLatePass; }
+
 void Behaviour::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (created_) followObject();

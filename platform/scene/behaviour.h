@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class Widget;
+
 struct PointerEvent {
     Vec2 position;  // On the logical screen, y up.
     Vec2 delta;     // Since the last drag event, or the turn of the wheel.
@@ -28,6 +30,8 @@ public:
 
     // What scene files set, clones copy and saves keep.
     virtual void fields(Fields&) {}
+    // So that a walk over a canvas need not ask every component its type.
+    virtual Widget* asWidget() { return nullptr; }
 
     // True takes the event; one that no behaviour of an object takes goes on to the object's parent.
     virtual bool onPointerDown(const PointerEvent&) { return false; }
@@ -50,20 +54,24 @@ protected:
     virtual void onCreate() {}  // When the object is first active, enabled or not.
     virtual void onEnable() {}
     virtual void onStart() {}  // After every creation step of its scene, before its first frame.
-    virtual void onFixedUpdate() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // The frame passes. The scene leaves out of a pass every type that does not override it, so an
+    // override must never call these.
+    virtual void onFixedUpdate();
+    virtual void onUpdate();
+    virtual void onLateUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}  // Only if it was created.
 
 private:
     friend class Object;
     friend class Scene;
+    enum Pass : unsigned char { kFixedPass, kUpdatePass, kLatePass, kPasses };
     void followObject();
 
     Object* object_ = nullptr;
     std::vector<SequenceHandle> sequences_;
     bool enabled_ = true, created_ = false, running_ = false, started_ = false, destroyed_ = false;
+    unsigned char idlePasses_ = 0;  // The frame passes whose empty default has run: one bit each.
 };
 
 // Calls `visit` on each running behaviour of the object, which may gain components meanwhile.

@@ -22,6 +22,7 @@ struct Rect {
     Vec2 size{100, 100};
 
     void stretch() { *this = {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}}; }
+    bool operator==(const Rect&) const = default;
 };
 
 // A node of the scene tree. Its parent owns it; hold it through a Ref beyond the current frame.

@@ -36,6 +36,11 @@ void Scene::endFrame() {
 void Scene::enlist(Behaviour& behaviour) {
     behaviours_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
+    const auto known = idleTypes_.find(typeid(behaviour));
+    const unsigned char idle = known == idleTypes_.end() ? 0 : known->second;
+    for (int pass = 0; pass < Behaviour::kPasses; ++pass) {
+        if (!(idle & 1 << pass)) passes_[pass].push_back(&behaviour);
+    }
 }
 
 Object& Scene::standIn(const std::string& name) {
@@ -55,11 +60,43 @@ void Scene::startNewcomers() {
     std::erase_if(unstarted_, [](Behaviour* behaviour) { return behaviour->started_; });
 }
 
-void Scene::step(void (Behaviour::*callback)()) {
+void Scene::step(Behaviour::Pass pass) {
+    static constexpr void (Behaviour::*kCallbacks[])() = {&Behaviour::onFixedUpdate, &Behaviour::onUpdate,
+                                                          &Behaviour::onLateUpdate};
     startNewcomers();
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour& behaviour = *behaviours_[i];
-        if (behaviour.running_ && behaviour.started_) (behaviour.*callback)();
+    // By index: a step may add behaviours.
+    const std::vector<Behaviour*>& list = passes_[pass];
+    bool anyIdle = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour& behaviour = *list[i];
+        if (!behaviour.running_ || !behaviour.started_) continue;
+        (behaviour.*kCallbacks[pass])();
+        anyIdle |= (behaviour.idlePasses_ >> pass) & 1;
+    }
+    if (anyIdle) dropIdle(pass);
+}
+
+// What one behaviour showed holds for every other of its type, also those that have not run yet.
+void Scene::dropIdle(Behaviour::Pass pass) {
+    std::vector<Behaviour*>& list = passes_[pass];
+    for (Behaviour* behaviour : list) {
+        if ((behaviour->idlePasses_ >> pass) & 1) idleTypes_[typeid(*behaviour)] |= 1 << pass;
+    }
+    std::erase_if(list, [&](Behaviour* behaviour) {
+        const auto known = idleTypes_.find(typeid(*behaviour));
+        return known != idleTypes_.end() && (known->second >> pass) & 1;
+    });
+}
+
+const std::vector<Behaviour*>& Scene::gather(const std::type_info& key, bool (*isOne)(Behaviour&)) {
+    Gathered& list = byType_.try_emplace(key, Gathered{isOne}).first->second;
+    catchUp(list);
+    return list.members;
+}
+
+void Scene::catchUp(Gathered& list) const {
+    for (; list.scanned < behaviours_.size(); ++list.scanned) {
+        if (list.isOne(*behaviours_[list.scanned])) list.members.push_back(behaviours_[list.scanned]);
     }
 }
 
@@ -77,8 +114,14 @@ void Scene::destroyDoomed() {
         }
     }
     const auto destroyed = [](Behaviour* behaviour) { return behaviour->destroyed_; };
+    for (auto& [type, list] : byType_) {
+        catchUp(list);
+        std::erase_if(list.members, destroyed);
+    }
     std::erase_if(behaviours_, destroyed);
     std::erase_if(unstarted_, destroyed);
+    for (auto& list : passes_) std::erase_if(list, destroyed);
+    for (auto& [type, list] : byType_) list.scanned = behaviours_.size();
     for (const Ref<Object>& object : std::exchange(doomed_, {})) {
         if (object && object->parent()) object->detach();
     }

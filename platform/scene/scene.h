@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/base/service.h"
 #include "platform/scene/behaviour.h"
@@ -24,20 +27,21 @@ public:
 
     // Every running behaviour of a type, in creation order.
     template <class T>
-    std::vector<T*> all() const {
+    std::vector<T*> all() {
         std::vector<T*> matches;
-        for (Behaviour* behaviour : behaviours_) {
-            auto* match = behaviour->running() ? dynamic_cast<T*>(behaviour) : nullptr;
-            if (match) matches.push_back(match);
-        }
+        for (Behaviour* behaviour : gather(typeid(T), [](Behaviour& b) { return dynamic_cast<T*>(&b) != nullptr; }))
+            if (behaviour->running()) matches.push_back(static_cast<T*>(behaviour));
         return matches;
     }
+    // Every behaviour, running or not, for which `isOne` holds, in creation order. The list is kept up to
+    // date for each `key`, so asking again costs only what is new; `isOne` must give the same answer each time.
+    const std::vector<Behaviour*>& gather(const std::type_info& key, bool (*isOne)(Behaviour&));
 
     // The frame loop's steps. Never call them from a callback.
     void open(int index);
-    void fixedUpdate() { step(&Behaviour::onFixedUpdate); }
-    void update() { step(&Behaviour::onUpdate); }
-    void lateUpdate() { step(&Behaviour::onLateUpdate); }
+    void fixedUpdate() { step(Behaviour::kFixedPass); }
+    void update() { step(Behaviour::kUpdatePass); }
+    void lateUpdate() { step(Behaviour::kLatePass); }
     void endFrame();
 
 private:
@@ -45,6 +49,12 @@ private:
     friend class Object;
     struct PendingLoad {
         int index, framesLeft;
+    };
+    // Every behaviour of one type and those derived from it, kept up with the scene as it grows.
+    struct Gathered {
+        bool (*isOne)(Behaviour&);
+        size_t scanned = 0;  // How much of behaviours_ it has looked at.
+        std::vector<Behaviour*> members;
     };
 
     void plant(std::unique_ptr<Object> root);
@@ -54,13 +64,19 @@ private:
     Object& standIn(const std::string& name);
     bool isStandIn(const Object& object) const { return object.isWithin(standIns_); }
     void startNewcomers();
-    void step(void (Behaviour::*callback)());
+    void step(Behaviour::Pass pass);
+    void dropIdle(Behaviour::Pass pass);
+    void catchUp(Gathered& list) const;
     void destroyDoomed();
     static bool runDestroySteps(Object& object);
 
     std::unique_ptr<Object> root_;
     Object standIns_{""};
     std::vector<Behaviour*> behaviours_, unstarted_;
+    // Those that may override each frame pass; a type whose empty default has run once is left out.
+    std::array<std::vector<Behaviour*>, Behaviour::kPasses> passes_;
+    std::unordered_map<std::type_index, unsigned char> idleTypes_;
+    std::unordered_map<std::type_index, Gathered> byType_;
     std::vector<Ref<Object>> doomed_;
     std::optional<PendingLoad> pending_;
     int index_ = -1;

@@ -14,14 +14,17 @@ bool isTopLevel(const Object& object) { return !object.parent() || !object.paren
 template <class Visit>
 void forEachWidget(Object& object, Visit visit) {
     forEachRunning(object, [&](Behaviour& behaviour) {
-        if (auto* widget = dynamic_cast<Widget*>(&behaviour)) visit(*widget);
+        if (Widget* widget = behaviour.asWidget()) visit(*widget);
     });
 }
 
-std::vector<Object*> shownCanvases() {
-    auto tops = Scene::get().root().children();
-    std::erase_if(tops, [](Object* top) { return !top->activeSelf() || !top->get<Canvas>(); });
-    return tops;
+template <class Visit>
+void forEachShownCanvas(Visit visit) {
+    Object& root = Scene::get().root();
+    for (int i = 0; i < root.childCount(); ++i) {
+        Object& top = *root.child(i);
+        if (top.activeSelf() && top.get<Canvas>()) visit(top);
+    }
 }
 
 Frame frameWithin(Frame frame, Object& control) {
@@ -49,17 +52,38 @@ void walk(Object& control, const Frame& parent, Visit& visit, After& after) {
     forEachWidget(control, [&](Widget& widget) { after(widget, frame); });
 }
 
-template <class Visit, class After = void (*)(Widget&, const Frame&)>
-void walkCanvases(
-    Visit visit, After after = [](Widget&, const Frame&) {}) {
+template <class Visit, class After>
+void walkCanvases(Visit visit, After after) {
     layOutCanvases();
-    for (Object* canvas : shownCanvases()) walk(*canvas, {}, visit, after);
+    forEachShownCanvas([&](Object& canvas) { walk(canvas, {}, visit, after); });
 }
 
-void collectWidgets(Object& control, std::vector<Widget*>& widgets) {
-    if (!control.activeSelf()) return;
-    forEachWidget(control, [&](Widget& widget) { widgets.push_back(&widget); });
-    for (int i = 0; i < control.childCount(); ++i) collectWidgets(*control.child(i), widgets);
+// A frame's clip only shrinks and its leave to take the pointer is only taken away further down, so a
+// branch that fails either test at its top holds nothing that could be hit.
+void hitWithin(Object& control, const Frame& parent, Vec2 screen, const Object* except, Object*& topmost) {
+    if (!control.activeSelf() || &control == except) return;
+    const Frame frame = frameWithin(parent, control);
+    if (!frame.takesPointer || !frame.clip.contains(screen)) return;
+    if (frame.local.contains(frame.toLocal(screen))) {
+        forEachWidget(control, [&](Widget& widget) {
+            if (Object* hit = widget.hit(frame, screen)) topmost = hit;
+        });
+    }
+    for (int i = 0; i < control.childCount(); ++i) hitWithin(*control.child(i), frame, screen, except, topmost);
+}
+
+struct LayoutTurn {
+    Widget* widget;
+    int depth;
+    size_t order;
+};
+
+// The key under which the scene keeps the widgets that lay out.
+struct LayingOut {};
+
+bool laysOut(Behaviour& behaviour) {
+    const Widget* widget = behaviour.asWidget();
+    return widget && widget->laysOut();
 }
 
 }  // namespace
@@ -85,11 +109,25 @@ Frame frameOf(Object& control) {
     return frameWithin(isTopLevel(control) ? Frame{} : frameOf(*control.parent()), control);
 }
 
+// Only the few widgets that lay out are visited, not the whole tree. A branch depends only on those above
+// it and below it, so depth, and creation order within a depth, sweep it as the tree order would.
 void layOutCanvases() {
-    std::vector<Widget*> widgets;
-    for (Object* canvas : shownCanvases()) collectWidgets(*canvas, widgets);
-    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) (*widget)->fit();
-    for (Widget* widget : widgets) widget->arrange();
+    static std::vector<LayoutTurn> turns;  // Kept, so that laying out needs no new room.
+    turns.clear();
+    Scene& scene = Scene::get();
+    const std::vector<Behaviour*>& widgets = scene.gather(typeid(LayingOut), laysOut);
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        if (!widgets[i]->running()) continue;
+        Object* top = &widgets[i]->object();
+        int depth = 0;
+        for (; top->parent() && top->parent() != &scene.root(); ++depth) top = top->parent();
+        if (top->parent() && top->get<Canvas>()) turns.push_back({widgets[i]->asWidget(), depth, i});
+    }
+    std::ranges::sort(turns, [](const LayoutTurn& a, const LayoutTurn& b) {
+        return std::pair(a.depth, a.order) > std::pair(b.depth, b.order);
+    });
+    for (const LayoutTurn& turn : turns) turn.widget->fit();
+    for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) turn->widget->arrange();
 }
 
 DrawList drawCanvases() {
@@ -100,12 +138,9 @@ DrawList drawCanvases() {
 }
 
 Object* hitTest(Vec2 screen, const Object* except) {
+    layOutCanvases();
     Object* topmost = nullptr;
-    walkCanvases([&](Widget& widget, const Frame& frame) {
-        if (!frame.takesPointer || !frame.contains(screen) || (except && widget.object().isWithin(*except)))
-            return;
-        if (Object* hit = widget.hit(frame, screen)) topmost = hit;
-    });
+    forEachShownCanvas([&](Object& canvas) { hitWithin(canvas, {}, screen, except, topmost); });
     return topmost;
 }
 

@@ -16,6 +16,7 @@ public:
     void setSilently(int index) { value_ = index; }
 
     void fields(Fields& f) override;
+    bool laysOut() const override { return true; }
     void arrange() override;
     void draw(DrawList& list, const Frame& frame) override;
 

@@ -17,6 +17,7 @@ public:
     void endEdit();
 
     void fields(Fields& f) override;
+    bool laysOut() const override { return true; }
     void arrange() override;
     void draw(DrawList& list, const Frame& frame) override;
 

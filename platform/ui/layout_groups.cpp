@@ -16,13 +16,28 @@ void LayoutGroup::fields(Fields& f) {
     f("align", align);
 }
 
-std::vector<LayoutGroup::Slot> LayoutGroup::placed(float width) const {
-    std::vector<Slot> slots;
-    for (Object* child : object().children()) {
-        if (child->activeSelf()) slots.push_back({child, {}, sizeOf(*child)});
+const std::vector<LayoutGroup::Slot>& LayoutGroup::placed(float width) {
+    slots_.clear();
+    for (int i = 0; i < object().childCount(); ++i) {
+        Object* child = object().child(i);
+        if (child->activeSelf()) slots_.push_back({child, {}, sizeOf(*child)});
     }
-    place(slots, width - paddingSize().x);
-    return slots;
+    place(slots_, width - paddingSize().x);
+    return slots_;
+}
+
+std::array<float, 11> LayoutGroup::settings() const {
+    return {padding[0], padding[1], padding[2], padding[3], spacing.x, spacing.y, align.x, align.y};
+}
+
+void LayoutGroup::note(Vec2 size, Arranged& into) const {
+    into.size = size;
+    into.settings = settings();
+    into.children.clear();
+    for (int i = 0; i < object().childCount(); ++i) {
+        Object* child = object().child(i);
+        if (child->activeSelf()) into.children.emplace_back(child, child->rect);
+    }
 }
 
 Vec2 LayoutGroup::extentOf(const std::vector<Slot>& slots) {
@@ -49,7 +64,9 @@ std::optional<Vec2> LayoutGroup::preferredSize(float width) {
 
 void LayoutGroup::arrange() {
     const Vec2 size = sizeOf(object());
-    const std::vector<Slot> slots = placed(size.x);
+    note(size, now_);
+    if (now_ == arranged_) return;
+    const std::vector<Slot>& slots = placed(size.x);
     const Vec2 start = Vec2{padding[0], padding[1]} + (size - paddingSize() - extentOf(slots)) * align;
     for (const Slot& slot : slots) {
         Rect& rect = slot.child->rect;
@@ -58,12 +75,21 @@ void LayoutGroup::arrange() {
         rect.size = slot.size;
         rect.position = Vec2{corner.x, -corner.y - slot.size.y} + slot.size * rect.pivot;
     }
+    note(size, arranged_);
 }
 
 void GridLayout::fields(Fields& f) {
     LayoutGroup::fields(f);
     f("cell", cell);
     f("columns", columns);
+}
+
+std::array<float, 11> GridLayout::settings() const {
+    auto all = LayoutGroup::settings();
+    all[8] = cell.x;
+    all[9] = cell.y;
+    all[10] = static_cast<float>(columns);
+    return all;
 }
 
 void GridLayout::place(std::vector<Slot>& slots, float width) const {
@@ -79,6 +105,13 @@ void GridLayout::place(std::vector<Slot>& slots, float width) const {
 void FlowLayout::fields(Fields& f) {
     LayoutGroup::fields(f);
     f("cell", cell);
+}
+
+std::array<float, 11> FlowLayout::settings() const {
+    auto all = LayoutGroup::settings();
+    all[8] = cell.x;
+    all[9] = cell.y;
+    return all;
 }
 
 void FlowLayout::place(std::vector<Slot>& slots, float width) const {
@@ -112,7 +145,7 @@ void SizeFitter::fields(Fields& f) {
 void SizeFitter::fit() {
     const Vec2 size = sizeOf(object());
     forEachRunning(object(), [&](Behaviour& behaviour) {
-        auto* widget = dynamic_cast<Widget*>(&behaviour);
+        Widget* widget = behaviour.asWidget();
         const auto wanted = widget ? widget->preferredSize(horizontal ? 0 : size.x) : std::nullopt;
         if (wanted) resize(object(), {horizontal ? wanted->x : size.x, vertical ? wanted->y : size.y});
     });

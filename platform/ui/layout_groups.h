@@ -13,6 +13,7 @@ public:
 
     void fields(Fields& f) override;
     std::optional<Vec2> preferredSize(float width) override;
+    bool laysOut() const override { return true; }
     void arrange() override;
 
 protected:
@@ -23,11 +24,25 @@ protected:
     // Sets each slot's corner, given the width inside the padding.
     virtual void place(std::vector<Slot>& slots, float width) const = 0;
     void placeInLine(std::vector<Slot>& slots, Vec2 direction) const;
+    // Everything of its own that placing depends on.
+    virtual std::array<float, 11> settings() const;
 
 private:
-    std::vector<Slot> placed(float width) const;
+    // What the last arrangement started from and left behind: the same again would change nothing.
+    struct Arranged {
+        Vec2 size;
+        std::array<float, 11> settings{};
+        std::vector<std::pair<Object*, Rect>> children;
+        bool operator==(const Arranged&) const = default;
+    };
+
+    const std::vector<Slot>& placed(float width);
     Vec2 paddingSize() const { return {padding[0] + padding[2], padding[1] + padding[3]}; }
     static Vec2 extentOf(const std::vector<Slot>& slots);
+    void note(Vec2 size, Arranged& into) const;
+
+    std::vector<Slot> slots_;  // Kept, so that laying out again needs no new room.
+    Arranged arranged_, now_;
 };
 
 class HorizontalLayout : public LayoutGroup {
@@ -47,6 +62,7 @@ public:
 
 private:
     void place(std::vector<Slot>& slots, float width) const override;
+    std::array<float, 11> settings() const override;
 };
 
 // Fills rows from the left and keeps each child's own size, centred in a cell, so that a child may grow
@@ -59,6 +75,7 @@ public:
 
 private:
     void place(std::vector<Slot>& slots, float width) const override;
+    std::array<float, 11> settings() const override;
 };
 
 // Sizes its object to what the label or layout group on it asks for.
@@ -67,6 +84,7 @@ public:
     bool horizontal = false, vertical = true;
 
     void fields(Fields& f) override;
+    bool laysOut() const override { return true; }
     void fit() override;
 };
 

@@ -20,6 +20,7 @@ public:
     void adjust(Frame& frame) const override {
         frame.clip = frame.clip.clippedTo(frame.toScreen(frame.local));
     }
+    bool laysOut() const override { return true; }
     void arrange() override { scrollBy({}); }
     void drawOver(DrawList& list, const Frame& frame) override;
     Object* hit(const Frame&, Vec2) override { return takesPointer ? &object() : nullptr; }

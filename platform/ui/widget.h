@@ -29,6 +29,7 @@ struct Frame {
 // A component that takes part in laying out, drawing or hit testing a canvas.
 class Widget : public Behaviour {
 public:
+    Widget* asWidget() final { return this; }
     // Applies to the object itself and to everything below it.
     virtual void adjust(Frame&) const {}
     virtual void draw(DrawList&, const Frame&) {}
@@ -40,6 +41,8 @@ public:
     // The size it would like at a given width.
     virtual std::optional<Vec2> preferredSize(float /*width*/) { return std::nullopt; }
     // Layout runs in two sweeps: children before parents to fit, then parents before children to arrange.
+    // Only widgets that say they lay out take part; each may skip what has not changed since its last turn.
+    virtual bool laysOut() const { return false; }
     virtual void fit() {}
     virtual void arrange() {}
 };

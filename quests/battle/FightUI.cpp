@@ -81,12 +81,13 @@ Object* FightUI::FindLocationT(int x, int y) const {
 
 void FightUI::BtChushiHua(const PartyPtr& bbd) {
     object().setActive(true);
+    Dispatch(AreaCode::UI, UIEvent::uiopen, &object());
     thisJob = bbd;
     isvic = islose = false;
     if (!bbd || !bbd->thisxs || bbd->herocanyu.empty()) {
         Log::line("a battle without a monster or heroes is lost at once");
         if (bbd && bbd->thisxs) return SupportCancel();
-        Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+        Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
         return leave();
     }
     GuardEvent& monster = *bbd->thisxs;
@@ -378,7 +379,7 @@ void FightUI::Vic() {
 void FightUI::VicSure() {
     if (!thisJob) return;
     object().at("MASK").setActive(false);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     settle(true);
     leave();
 }
@@ -387,7 +388,7 @@ void FightUI::Autofight() {
     const PartyPtr party = std::exchange(thisJob, nullptr);
     if (!party) return;
     object().at("MASK").setActive(false);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     leave();
     // The fight starts over with everyone, the fallen too: what was done on the board is not carried over.
     Eventcontrol::Instance->Autofight(party);

@@ -147,7 +147,7 @@ void FightUI::SupportSure() {
     // He joins the party for its pay, never the board.
     thisJob->herocanyu.push_back(hero);
     thisJob->huafei += supportFee(*hero);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     object().at("MASK").setActive(false);
     settle(true);
     leave();
@@ -156,7 +156,7 @@ void FightUI::SupportSure() {
 void FightUI::SupportCancel() {
     if (!thisJob) return;
     object().at("MASK").setActive(false);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     settle(false);
     leave();
 }

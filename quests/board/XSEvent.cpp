@@ -144,10 +144,11 @@ void XSEvent::wishes(const EventPtr& e) {
 void XSEvent::onUpdate() {
     const float dt = Time::get().delta(Clock::Game);
     // A copy: a push may reach a listener that changes the list.
-    const std::vector<EventPtr> waiting = xsnotsend;
-    for (const EventPtr& e : waiting) {
+    ticking_.assign(xsnotsend.begin(), xsnotsend.end());
+    for (const EventPtr& e : ticking_) {
         if (!e->sendhero) tickBoard(*e, dt);
     }
+    ticking_.clear();
 }
 
 void XSEvent::tickBoard(GuardEvent& e, float dt) {

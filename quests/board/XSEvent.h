@@ -52,4 +52,6 @@ private:
     static Heroes freeHeroes();
     static void quote(const HeroPtr& hero, const EventPtr& bounty);
     static void callHeroesTo(const GuardEvent& bounty);
+
+    std::vector<EventPtr> ticking_;  // Kept, so that a frame needs no new room.
 };

@@ -215,8 +215,9 @@ void Eventcontrol::tickHunts(float dt, bool pulling) {
 bool Eventcontrol::isNoteCard(const EventPtr& hunt) const {
     Object* notes = panelcontrol::Instance->object().find("prepare/chatbg/notes");
     if (!notes) return false;
-    for (const Object* card : notes->children()) {
-        const auto* note = card->get<dragbianqian>();
+    // By index: asked every frame, it must not copy the list.
+    for (int i = 0; i < notes->childCount(); ++i) {
+        const auto* note = notes->child(i)->get<dragbianqian>();
         if (note && note->thisbQ == hunt) return true;
     }
     return false;

@@ -382,7 +382,7 @@ void partypanel::kaishi() {
     party.herocanyu = {};
     yichuhero();
     label(object(), "yansuan/huafei", "");
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 99);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     if (daycontrol::Instance) daycontrol::Instance->changeystxt();
     object().setActive(false);
 }
@@ -412,7 +412,7 @@ void partypanel::DestroytheEvent() {
 }
 
 void partypanel::yincang() {
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     yichuhero();
     party.herocanyu = {};
     label(object(), "Button/queren", text(19));

@@ -95,6 +95,7 @@ Sequence xsresult::reveal() {
 void xsresult::open() {
     Dispatch(AreaCode::UI, UIEvent::blurbg, true);
     object().setActive(true);
+    Dispatch(AreaCode::UI, UIEvent::uiopen, &object());
 }
 
 void xsresult::blockClicks() {
@@ -312,7 +313,7 @@ void xsresult::guanbi() {
 }
 
 void xsresult::guanbireal() {
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     Dispatch(AreaCode::UI, EventEvent::noxs, 0);
     daycontrol::Instance->changeystxt();
 

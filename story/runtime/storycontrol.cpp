@@ -73,13 +73,15 @@ void storycontrol::endchuli(int neirongid) {
 
 Sequence storycontrol::realend(int neirongid) {
     co_await wait(0.1f, Clock::Engine);
-    Dispatch(AreaCode::UI, UIEvent::uiopen);
+    // Play stands still from here; the ending's panel takes the pause over.
+    Dispatch(AreaCode::UI, UIEvent::uiopen, &object());
     // Again: the check at the end of the day may have offered it meanwhile.
     panelcontrol::Instance->object().at("dayover").setActive(false);
     if (postcontrol::Instance) postcontrol::Instance->gameovershow();
     // Real time: play is paused by now.
     co_await wait(1, Clock::Real);
     Dispatch(AreaCode::UI, UIEvent::endok, neirongid);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
 }
 
 void storycontrol::endStatement(int storyid, const std::string& c) {
@@ -124,7 +126,7 @@ StoryPtr storycontrol::npcstoryback(const NpcPtr& aa) const {
 void storycontrol::openTalk(const std::string& id, const Strings& nameid, int code) {
     const Strings* row = findRow(gamedata::chatdia, id);
     if (!row) {
-        // Play is already paused for this talk, and no panel would ever end it.
+        // No panel would open: the visitor goes.
         Log::line("no conversation " + id);
         return Diacontrol::Instance->skipTalk();
     }

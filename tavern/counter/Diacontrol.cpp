@@ -85,5 +85,4 @@ std::optional<Strings> Diacontrol::gettalk(int a) {
 void Diacontrol::skipTalk() {
     if (Object* speaker = std::exchange(nowtalkpeaple, nullptr))
         npcmoveControl::Instance->sendAway(speaker->require<SingleNPC>());
-    Dispatch(AreaCode::UI, UIEvent::uiclose);
 }

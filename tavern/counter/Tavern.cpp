@@ -205,7 +205,7 @@ void Tavern::guanbi() {
     if (Object* mark = object().find("new")) mark->setActive(false);
     mimictips->setActive(false);
     if (panelcontrol::Instance) panelcontrol::Instance->intavern = false;
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     object().rect.position = kClosedAt;
 }
 

@@ -317,7 +317,7 @@ void chatqipao::clearSheet() {
 void chatqipao::realcloseall() {
     Dispatch(AreaCode::UI, EventEvent::noxs, 0);
     Dispatch(AreaCode::UI, UIEvent::herochat, 1);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     clearSheet();
     thisdc = nullptr;
     putAway();
@@ -325,7 +325,7 @@ void chatqipao::realcloseall() {
 
 void chatqipao::realclosepart1() {
     Dispatch(AreaCode::UI, UIEvent::herochat, 1);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     clearSheet();
     if (const EventPtr report = std::exchange(thisdc, nullptr))
         Dispatch(AreaCode::UI, UIEvent::investinst, report);

@@ -76,7 +76,7 @@ bool chatqipaoS::takesButton(const std::string&, size_t) const { return false; }
 
 void chatqipaoS::closeNow() {
     Dispatch(AreaCode::UI, UIEvent::herochat, 1);
-    Dispatch(AreaCode::UI, UIEvent::uiclose, 0);
+    Dispatch(AreaCode::UI, UIEvent::uiclose, &object());
     clearSheet();
     if (sr) sr->setNormalizedPosition({0, 1});
     object().setActive(false);

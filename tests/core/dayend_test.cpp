@@ -127,18 +127,16 @@ TEST_F(DayEnd, AnEventAtTheCounterByType) {
         const EventPtr event = bountyOfLevel(4);
         event->Type = type;
         event->thisyusuan = 7;
-        hud.pause();  // As the visitor was served.
         Game::sendUI(UIEvent::npcinvest, event);
         game.frames(2);
         EXPECT_EQ(event->thisyusuan, type == 2 ? 7 : 400) << type;
-        // The tip does not open while paused, so play must go on once it is mailed.
+        // The tip does not open while paused, so nothing may hold play once it is mailed.
         EXPECT_EQ(std::pair(hud.nowpuase, Time::get().scale > 0), std::pair(0, true)) << type;
     }
 
     const EventPtr investigation = bountyOfLevel(2);
     investigation->Type = GuardEvent::kInvestigation;
     investigation->talk = "no such talk";
-    hud.pause();
     Game::sendUI(EventEvent::eventinst, investigation);
     EXPECT_EQ(game.get<chatqipao>("gameC/chat").thisdc, investigation);
     EXPECT_EQ(investigation->thisyusuan, 0);
@@ -278,7 +276,7 @@ TEST_F(DayEnd, TheNewDayOffersTheStageAdvance) {
 TEST_F(DayEnd, TheWayHomeAndBackKeepsToRealTime) {
     postcontrol& post = *postcontrol::Instance;
     Object& black = game.find("gameC/heiping");
-    hud.pause();
+    Game::holdPause();
     post.gohome();
     game.wait(3.9f, Clock::Real);
     EXPECT_TRUE(black.activeSelf());

@@ -89,7 +89,7 @@ TEST_F(Hud, OutcomesWaitForTheTavernTheFishAndOpenPanels) {
     const std::function<void(bool)> obstacles[] = {
         [&](bool on) { hud.intavern = on; },
         [&](bool on) { goingfishing::Instance->nowstate = on ? "pulling" : ""; },
-        [&](bool on) { on ? (hud.pause(), hud.changetime(true)) : hud.goon(); },
+        [&](bool on) { on ? (Game::holdPause(), hud.changetime(true)) : Game::releasePause(); },
     };
     for (const auto& obstacle : obstacles) {
         obstacle(true);
@@ -103,24 +103,40 @@ TEST_F(Hud, OutcomesWaitForTheTavernTheFishAndOpenPanels) {
     EXPECT_TRUE(game.shows("gameC/buyhero2/new"));
 }
 
-TEST_F(Hud, PlayResumesWhenTheLastPanelCloses) {
-    Game::sendUI(UIEvent::uiclose);
+TEST_F(Hud, PlayResumesWhenTheLastHolderGoesHoweverItGoes) {
+    Object& gameC = hud.object();
+    Object &asked = gameC.createChild("asked"), &hidden = gameC.createChild("hidden"),
+           &destroyed = gameC.createChild("destroyed"), &under = hidden.createChild("under");
     Game::sendUI(UIEvent::blurbg, true);
-    for (int i = 0; i < 3; ++i) Game::sendUI(UIEvent::uiopen);
-    for (int closing : {UIEvent::uiclose, UIEvent::gowork, EventEvent::gotask}) {
+    for (Object* panel : {&asked, &asked, &hidden, &under, &destroyed}) Game::sendUI(UIEvent::uiopen, panel);
+    EXPECT_EQ(hud.nowpuase, 4);  // One each, however often asked.
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"given back", [&] { Game::sendUI(UIEvent::uiclose, &asked); }},
+        {"hidden with what holds it", [&] { hidden.setActive(false); }},
+        {"destroyed", [&] { destroyed.destroy(), game.frames(1); }},
+    };
+    for (const auto& [how, close] : closings) {
         EXPECT_TRUE(Time::get().scale == 0 && game.shows("gameC/zanting") &&
-                    Game::days().blurvolume->weight == 1);
-        Game::sendUI(closing, party);
+                    Game::days().blurvolume->weight == 1)
+            << how;
+        close();
     }
     EXPECT_TRUE(playing() && Game::days().blurvolume->weight == 0);
+    EXPECT_TRUE(hud.pauseHolders().empty());
 
-    hud.pause();
+    // A panel out of sight cannot hold play.
+    Game::sendUI(UIEvent::uiopen, &under);
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(Log::faults(), Strings{"gameC/hidden/under is hidden and cannot hold play paused"});
+    Log::reset(false);
+
+    Game::holdPause();
     hud.goonall();
     EXPECT_EQ(std::pair(hud.nowpuase, Time::get().scale), std::pair(0, 0.f));
 }
 
 TEST_F(Hud, EveryPanelGivesBackExactlyThePauseItTook) {
-    hud.pause();  // Some other panel, which must stay in force.
+    Game::holdPause();  // Some other panel, which must stay in force.
     for (int code : {2, 9, 27, 39, 43, 44, 55, 111, 114}) {
         Game::sendUI(code);
         EXPECT_EQ(hud.nowpuase, 1) << code;
@@ -131,7 +147,7 @@ TEST_F(Hud, EveryPanelGivesBackExactlyThePauseItTook) {
     game.click("gameC/prepare/gowork");
     EXPECT_EQ(hud.nowpuase, 1);
     for (int ridesOnAPause : {28, 29, 307, 330, 336}) {
-        hud.pause();
+        Game::holdPause();
         Game::sendUI(ridesOnAPause);
         game.frames(5);  // The talks, until the keeper has closed them.
         EXPECT_EQ(hud.nowpuase, 1) << ridesOnAPause;
@@ -139,7 +155,7 @@ TEST_F(Hud, EveryPanelGivesBackExactlyThePauseItTook) {
 }
 
 TEST_F(Hud, TheSpeedSwitchActsEvenWhilePausedAndSurvivesAReload) {
-    hud.pause();
+    Game::holdPause();
     game.click("gameC/timechange");
     EXPECT_EQ(std::pair(hud.nowpuase, Time::get().scale), std::pair(1, 3.f));
     Scene::get().open(1);
@@ -201,7 +217,7 @@ TEST(EndOfDay, TheButtonIsOfferedOnlyWhenNothingIsPending) {
 TEST_F(Hud, ANoticeAndAConfirmationAsThePlayerSeesThem) {
     int agreed = 0;
     const Choiceminder second{"Really?", [&] { agreed += 10; }};
-    hud.pause();
+    Game::holdPause();
     Game::sendUI(UIEvent::callreminder, "first");
     game.wait(1, Clock::Real);
     Game::sendUI(UIEvent::callreminder, "second");

@@ -105,7 +105,7 @@ TEST_F(Money, StandingAtZeroEndsTheRun) {
         std::invoke(change, days, amount);
         game.wait(1.2f, platform::Clock::Real);
         EXPECT_EQ(game.heard(), Strings{ending});
-        panelcontrol::Instance->goon();  // The ending holds play until the player leaves it.
+        game.find("gameC/end").setActive(false);  // The ending holds play until the player leaves it.
         EXPECT_TRUE(game.get<platform::Text>(std::string("gameC/") + label + "/value")
                         .text.starts_with("<color=red>"));
     }

@@ -114,7 +114,7 @@ TEST_F(Tutorial, EachStepShowsItsTitleTextAndPictureAndSetsItsGate) {
 }
 
 TEST_F(Tutorial, TheStepComesAFifthOfARealSecondLaterEvenWhilePaused) {
-    hud.pause();
+    Game::holdPause();
     Game::sendUI(UIEvent::showtutorial, 7);
     Game::sendUI(UIEvent::showtutorial, 5);
     game.wait(0.15f, Clock::Real);

@@ -60,7 +60,7 @@ TEST_F(Haggling, HowFarTheAskFallsInTwoRealSeconds) {
         {"fast", 430, [](bool on) { Game::hud().changetime(on); }, 5},
         {"just worth thinking about", 419, [](bool) {}, 2.5f},
         {"too far below his floor", 418, [](bool) {}, 0},
-        {"paused", 430, [](bool on) { on ? Game::hud().pause() : Game::hud().goon(); }, 0},
+        {"paused", 430, [](bool on) { on ? Game::holdPause() : Game::releasePause(); }, 0},
         {"talking", 430, [&](bool on) { hero->gotalking = on; }, 0},
         {"on a job", 430, [&](bool on) { Game::roster().Herohvjob = Heroes(on, hero); }, 0},
         {"below the guild's rate", 430, [](bool on) { storycontrol::Instance->isXSheropon = on; }, 0},
@@ -178,9 +178,9 @@ TEST_F(Haggling, ANoticeIconOpensTheHeroOnlyWhilePlayRuns) {
     instantiate("ui/herotips", game.find("gameC"))->get<heroicontips>()->thishero = hero;
     game.overhear(AreaCode::UI, {UIEvent::openHdetail});
     game.frames();
-    Game::hud().pause();
+    Game::holdPause();
     game.click("gameC/herotips");
-    Game::hud().goon();
+    Game::releasePause();
     game.click("gameC/herotips");
     EXPECT_EQ(game.heard(), Strings{"0:58"});
     EXPECT_FALSE(game.shows("gameC/herotips"));

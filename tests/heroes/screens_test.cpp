@@ -103,10 +103,10 @@ TEST_F(Screens, TheRosterGroupsHeroesByWhatTheyAreDoing) {
 }
 
 TEST_F(Screens, TheRosterOpensOnlyWhilePlayRuns) {
-    Game::hud().pause();
+    Game::holdPause();
     game.click("gameC/allhero/open");
     EXPECT_FALSE(game.shows("gameC/allhero/bg"));
-    Game::hud().goon();
+    Game::releasePause();
     game.click("gameC/allhero/open");
     EXPECT_TRUE(game.shows("gameC/allhero/bg/mask"));
     EXPECT_EQ(Game::hud().nowpuase, 1);
@@ -218,11 +218,11 @@ TEST_F(Screens, ACardClickedOpensTheHeroPage) {
 TEST_F(Screens, ANoticeIconOpensTheHeroPageOnceOnlyWhilePlayRuns) {
     Game::sendUI(UIEvent::heroicontishi, hero(0));
     game.frames();
-    Game::hud().pause();
+    Game::holdPause();
     game.find("gameC/allhero/iconview/herotips").require<Button>().click();
     game.frames();
     EXPECT_FALSE(game.shows("gameC/hero_detail"));
-    Game::hud().goon();
+    Game::releasePause();
     game.click("gameC/allhero/iconview/herotips");
     EXPECT_EQ(game.label("gameC/hero_detail/panel/tname"), "A");
     EXPECT_FALSE(game.find("gameC/allhero/iconview").childCount());
@@ -339,7 +339,7 @@ TEST_F(Screens, NamingFromEachScreenKeepsPlainTextAndThePauseAsItWas) {
          },
          ""},
     };
-    Game::hud().pause();  // The screen that asks, as the day's end does.
+    Game::holdPause();  // The screen that asks, as the day's end does.
     for (const auto& [where, asker, label] : cases) {
         hero(0)->name = "A";
         Object& asking = asker();

@@ -32,6 +32,13 @@ REGISTER_BEHAVIOUR(Probe);
 
 std::string takeTrace() { return std::exchange(trace, ""); }
 
+// A type that takes part in no frame pass, and one derived from it that takes part in two.
+struct Idle : Behaviour {};
+struct Busy : Idle {
+    void onUpdate() override { trace += object().name + ".update "; }
+    void onLateUpdate() override { trace += object().name + ".late "; }
+};
+
 TEST(Scene, AllCreationStepsRunBeforeAnyStartAndInactiveObjectsWait) {
     takeTrace();
     Driver game(Driver::sceneOf(R"(
@@ -47,6 +54,49 @@ TEST(Scene, AllCreationStepsRunBeforeAnyStartAndInactiveObjectsWait) {
     game.find("asleep").setActive(true);
     game.frames(2);
     EXPECT_EQ(takeTrace(), "asleep.enable asleep.start ");
+}
+
+TEST(Scene, EachPassReachesEveryBehaviourThatTakesPartInItInCreationOrder) {
+    Driver game;
+    Object &a = game.root().createChild("a"), &b = game.root().createChild("b");
+    a.add<Idle>();
+    a.add<Busy>();
+    game.frames(2);
+    b.add<Busy>();
+    b.add<Idle>();
+    Object& late = game.root().createChild("late");
+    late.setActive(false);
+    late.add<Busy>();
+    game.frames();
+    takeTrace();
+    game.frames();
+    EXPECT_EQ(takeTrace(), "a.update b.update a.late b.late ");
+    late.setActive(true);
+    game.frames(2);
+    takeTrace();
+    game.frames();
+    EXPECT_EQ(takeTrace(), "a.update b.update late.update a.late b.late late.late ");
+}
+
+TEST(Scene, AllFindsTheRunningBehavioursOfATypeAsTheSceneChanges) {
+    Driver game;
+    const auto names = [] {
+        std::string found;
+        for (const Idle* behaviour : Scene::get().all<Idle>()) found += behaviour->object().name + " ";
+        return found;
+    };
+    Object &a = game.root().createChild("a"), &b = game.root().createChild("b");
+    a.add<Busy>();
+    b.add<Idle>();
+    EXPECT_EQ(names(), "a b ");
+    a.destroy();
+    game.root().createChild("c").add<Idle>();
+    game.frames();
+    b.setActive(false);
+    EXPECT_EQ(names(), "c ");
+    b.setActive(true);
+    EXPECT_EQ(names(), "b c ");
+    EXPECT_EQ(Scene::get().all<Busy>().size(), 0u);
 }
 
 TEST(Scene, DestroyInACallbackTakesEffectWhenTheFrameEnds) {

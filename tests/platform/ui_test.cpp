@@ -4,9 +4,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/layout_groups.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "tests/support/canvas_scene.h"
 
@@ -26,15 +28,18 @@ Box screenBox(Object& control) {
 TEST(Ui, TheTopmostActiveControlThatTakesThePointerIsHit) {
     Driver game(canvasOf(R"(
         {"name": "low", "components": {"Button": {}}},
-        {"name": "group", "components": {"CanvasGroup": {}}, "children": [{"name": "high", "at": [40, 0], "components": {"Image": {}}}]},
+        {"name": "group", "components": {"CanvasGroup": {}}, "children": [{"name": "high", "at": [40, 0], "components": {"Image": {}}},
+            {"name": "far", "at": [400, 0], "components": {"Image": {}}}]},
         {"name": "label", "stretch": true, "components": {"Text": {"text": "lets it through"}}},
         {"name": "blocker", "stretch": true, "active": false, "components": {"Image": {"color": "clear"}}})"));
     EXPECT_EQ(hitName(kCentre), "high");
     EXPECT_EQ(hitName(kCentre - Vec2{30, 0}), "low");
     EXPECT_EQ(hitName({5, 5}), "");
+    EXPECT_EQ(hitName(kCentre + Vec2{400, 0}), "far");  // Outside its parent's rect.
 
     game.get<CanvasGroup>("ui/group").takesPointer = false;
     EXPECT_EQ(hitName(kCentre), "low");
+    EXPECT_EQ(hitName(kCentre + Vec2{400, 0}), "");
     game.find("ui/blocker").setActive(true);
     EXPECT_EQ(hitName(kCentre), "blocker");
     game.find("ui/low").setLastSibling();
@@ -100,6 +105,31 @@ TEST(Ui, LayoutGroupsPlaceActiveChildrenAndFittersWrapThem) {
         EXPECT_EQ(group.size(), size) << type;
         EXPECT_EQ((Vec2{child.min.x - group.min.x, group.max.y - child.max.y}), corner) << type;
     }
+}
+
+// Each step is read back in the same frame, with nothing else to lay out in between.
+TEST(Ui, LayoutFollowsEveryChangeMadeSinceItsLastTurn) {
+    Driver game(canvasOf(R"({"name": "g", "components": {"VerticalLayout": {"spacing": [0, 10]}}, "children": [
+        {"name": "a", "size": [100, 50]},
+        {"name": "words", "size": [400, 10], "components": {"Text": {"text": "one line", "size": 20}, "SizeFitter": {}}},
+        {"name": "b", "size": [100, 50]}]})"));
+    Object &a = game.find("ui/g/a"), &words = game.find("ui/g/words"), &b = game.find("ui/g/b");
+    const float oneLine = screenBox(words).size().y;
+    const std::tuple<const char*, std::function<void()>, Object*, float> steps[] = {
+        {"as built", [] {}, &words, 10},
+        {"retexted", [&] { words.require<Text>().text = "one\ntwo\nthree"; }, &words, 10},
+        {"resized above", [&] { a.rect.size.y = 80; }, &words, 10},
+        {"hidden above", [&] { words.setActive(false); }, &a, 10},
+        {"moved by hand", [&] { b.rect.position = {500, 500}; }, &a, 10},
+        {"spaced anew", [&] { game.get<VerticalLayout>("ui/g").spacing = {0, 30}; }, &a, 30},
+        {"shown again", [&] { words.setActive(true); }, &words, 30},
+    };
+    for (const auto& [what, change, above, spacing] : steps) {
+        change();
+        EXPECT_EQ(screenBox(b).max.y, screenBox(*above).min.y - spacing) << what;
+        EXPECT_EQ(screenBox(a).size().y, a.rect.size.y) << what;
+    }
+    EXPECT_GT(screenBox(words).size().y, 2 * oneLine);
 }
 
 TEST(Ui, AFlowLayoutFillsRowsAndCentresEachChildInItsCell) {

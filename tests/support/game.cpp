@@ -73,6 +73,12 @@ void Game::startRun(const std::vector<int>& heroLevels) {
     frames(5);
 }
 
+Object& Game::otherPanel() {
+    Object& hub = hud().object();
+    if (Object* panel = hub.find("otherpanel")) return *panel;
+    return hub.createChild("otherpanel");
+}
+
 void Game::quietEvents() {
     Eventcontrol& events = *Eventcontrol::Instance;
     events.setEnabled(false);

@@ -34,6 +34,10 @@ public:
     static Herocontrol& roster() { return *Herocontrol::Instance; }
     static panelcontrol& hud() { return *panelcontrol::Instance; }
     static HeroPtr hero(int place) { return roster().heroincity.at(place); }
+    // A panel of no screen of the game, for a test that needs play held paused by someone else.
+    static platform::Object& otherPanel();
+    static void holdPause() { hud().pause(otherPanel()); }
+    static void releasePause() { hud().goon(otherPanel()); }
 
     // Writes down these codes from now on, as "area:code", with "=payload" for a text or a number but 0.
     void overhear(int area, const std::vector<int>& codes);

@@ -1,5 +1,6 @@
 #include "tests/support/monkey.h"
 
+#include "core/hud/panelcontrol.h"
 #include "platform/base/log.h"
 #include "platform/device/window.h"
 #include "platform/scene/scene.h"
@@ -58,6 +59,22 @@ bool stuck() {
     if (Time::get().scale != 0 || !hud || !hud->activeInHierarchy()) return false;
     layOutCanvases();
     return !aPanelIsOpen(Scene::get().root(), *hud);
+}
+
+// Every pause of the game belongs to a panel that shows, and the cover shows with them.
+std::optional<std::string> aPauseWithoutAHolder() {
+    const panelcontrol* hub = panelcontrol::Instance;
+    if (!hub) return std::nullopt;
+    for (const Ref<Object>& holder : hub->pauseHolders()) {
+        if (!holder) return "a pause held by a panel that is gone";
+        if (!holder->activeInHierarchy()) return "a pause held by the hidden " + holder->path();
+    }
+    if (hub->nowpuase != count(hub->pauseHolders())) return "the pause count is not the number of holders";
+    const Object* cover = hub->object().find("zanting");
+    if (cover && hub->object().activeInHierarchy() && cover->activeSelf() != (hub->nowpuase > 0))
+        return hub->nowpuase > 0 ? "play is held paused without its cover"
+                                 : "the pause cover without a pause";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -156,6 +173,7 @@ void Monkey::idle() {
 
 std::optional<std::string> Monkey::fault() {
     if (!Log::faults().empty()) return "a fault in the log: " + Log::faults().front();
+    if (auto found = aPauseWithoutAHolder()) return found;
     const double now = Time::get().now(Clock::Real);
     if (!stuck()) stuckSince_ = now;
     if (now - stuckSince_ > kPausePatience) return "the game stands paused with no panel open";

@@ -19,13 +19,13 @@ struct UIEvent {
     static constexpr int dianxs = 2;               // UI: EventPtr
     static constexpr int heroin = 3;               // UI: Ref<Object>
     static constexpr int heroout = 4;              // UI: Ref<Object>
-    static constexpr int uiclose = 5;              // UI: ignored
+    static constexpr int uiclose = 5;              // UI: the panel that gives its pause back
     static constexpr int dayover2 = 7;             // UI, Family: ignored; hero: Heroes
     static constexpr int startnewday = 8;          // UI: ignored
     static constexpr int newdayrdy = 9;            // UI, Event, hero, story: ignored
     static constexpr int herochat = 10;            // UI: ignored; Event, hero: HeroPtr
     static constexpr int xsdestroy = 11;           // UI: EventPtr
-    static constexpr int uiopen = 12;              // UI: ignored
+    static constexpr int uiopen = 12;              // UI: the panel that holds play paused
     static constexpr int heronotfull = 13;         // UI: ignored
     static constexpr int dayover01 = 14;           // UI: ignored
     static constexpr int investinst = 15;          // UI: EventPtr

@@ -269,7 +269,7 @@ TEST_F(Outing, TheSewerOpensItsDialogueOnItsPathOnly) {
 }
 
 TEST_F(Outing, TheBackgroundFadesInFromBlackOverThreeRealSeconds) {
-    Game::sendUI(UIEvent::uiopen);
+    Game::holdPause();
     home.showEnviron(0);
     const Image& mask = game.get<Image>("gameC/home/changjing/mask");
     EXPECT_FLOAT_EQ(mask.color.a, 1);

@@ -576,7 +576,7 @@ TEST_F(Battle, AFallenHeroIsSettledOnce) {
     Random::script({50, 5});  // From the last card: the mage goes home, the warrior to hospital.
     fight().MonSkillAtk();
     game.wait(7, Clock::Real);
-    Game::hud().pause();  // Holds the result screen back, which would show the lines and forget them.
+    Game::holdPause();  // Holds the result screen back, which would show the lines and forget them.
     fight().Autofight();
     game.frames(3);
 
@@ -587,7 +587,7 @@ TEST_F(Battle, AFallenHeroIsSettledOnce) {
     EXPECT_EQ(hurt->hospitaltime, 2);
     EXPECT_EQ(std::ranges::count(party->heroresult[hurt], '&'), 1);  // His two lines, once.
     EXPECT_EQ(game.heard(), (Strings{"3:223", "3:223"}));            // The mage, then the archer.
-    Game::hud().goon();
+    Game::releasePause();
     closeResult();
     game.nextDay();
     game.nextDay();

@@ -83,11 +83,11 @@ TEST_F(Mail, AClickWhilePausedDoesNothing) {
     Eventcontrol::Instance->eventlist.push_back(hunt);
     mailbox.showtip({Strings{"event", std::to_string(hunt->Id)}});
     const int before = gamedata::yusuan;
-    Game::hud().pause();
+    Game::holdPause();
     mailbox.clicktip();
     EXPECT_TRUE(mailbox.showing && game.shows("gameC/mailtip") && !game.shows("gameC/prepare"));
     EXPECT_EQ(gamedata::yusuan, before);
-    Game::hud().goon();
+    Game::releasePause();
     game.click("gameC/mailtip/tips");
     EXPECT_EQ(gamedata::yusuan, before + hunt->thisyusuan);
 }

@@ -73,7 +73,7 @@ TEST_F(Timers, TheReleaseTimerRunsThreeTimesAsFastWhileNoBountyWaits) {
                   std::tuple(0, 1, 220));
         EXPECT_TRUE(events.eventcd > 29 && events.eventcd <= 55) << events.eventcd;
     }
-    Game::hud().pause();
+    Game::holdPause();
     const float paused = events.eventcd;
     game.wait(1, Clock::Real);
     EXPECT_EQ(events.eventcd, paused);

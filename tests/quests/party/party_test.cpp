@@ -3,6 +3,7 @@
 #include "core/ground/gamedata.h"
 #include "family/home/Familycontrol.h"
 #include "heroes/Herocontrol.h"
+#include "heroes/screens/hero_detail.h"
 #include "heroes/screens/herochoice.h"
 #include "platform/base/strings.h"
 #include "platform/data/files.h"
@@ -188,11 +189,11 @@ TEST_F(Panel, TheImpsForecastShowsTheFightLineByLineForADriedFish) {
 
 TEST_F(Panel, OpensOnlyOverTheRunningGameWithTheBlurAndOnePause) {
     const EventPtr e = bounty(2, {3});
-    Game::hud().pause();
+    Game::holdPause();
     open(e);
     EXPECT_FALSE(game.shows(kPanel));
     EXPECT_EQ(Game::hud().nowpuase, 1);
-    Game::hud().goon();
+    Game::releasePause();
 
     open(e);
     ASSERT_TRUE(game.shows(kPanel));
@@ -275,7 +276,7 @@ TEST_F(Panel, PriceTalksOfferTheDetailOfHeroesWithoutADeal) {
     EXPECT_FALSE(game.shows(kPanel));
     EXPECT_EQ(Game::hud().nowpuase, 1);  // The hero's page holds play now.
     // Opened again, the panel lists each talk once.
-    Game::hud().goon();
+    game.get<hero_detail>("gameC/hero_detail").closethis();
     open(e);
     EXPECT_EQ(game.find("gameC/biandui/herochat/Text").childCount(), 2);
 }
@@ -319,6 +320,21 @@ TEST_F(Panel, TutorialStepsForAnInvestigationAndTheFirstDealAboveLevelOne) {
         EXPECT_EQ(game.heard(), steps) << e->Monlvl;
         panel().yincang();
     }
+}
+
+TEST(PartyScript, GivingUpWhileRepricingLeavesNoPauseBehind) {
+    Game game;
+    const std::string said =
+        game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/give_up_while_repricing.txt"));
+    EXPECT_FALSE(game.shows("gameC/biandui") || game.shows("gameC/xsresult") || game.shows("gameC/prepare"))
+        << said;
+    EXPECT_EQ(Game::hud().nowpuase, 0);
+    EXPECT_TRUE(Game::hud().pauseHolders().empty());
+    EXPECT_FALSE(game.shows("gameC/zanting"));
+    EXPECT_GT(Time::get().scale, 0);
+    // The player can still open the settings, and the day goes on.
+    game.click("gameC/setting");
+    EXPECT_TRUE(game.shows("mainC/settingpage"));
 }
 
 TEST(PartyScript, AnAgreedHeroIsChosenAndSentAndTheCardTravels) {

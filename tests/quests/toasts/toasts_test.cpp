@@ -10,7 +10,7 @@ TEST(AwardToasts, LinesSlideInTogetherAndLeaveAfterFourRealSecondsWhilePaused) {
     Game game;
     game.startRun();
     Game::quietEvents();
-    Game::hud().pause();
+    Game::holdPause();
     Object& toasts = game.find("gameC/awards");
     Game::sendUI(UIEvent::awarminder, std::string("+50 coins"));
     Game::sendUI(UIEvent::awarminder, std::string(""));

@@ -352,12 +352,12 @@ TEST_F(Counter, TheTavernButtonOpensTheScreenUnlessSomethingElseHoldsPlay) {
         while (town.size() > static_cast<size_t>(heroes)) town.pop_back();
         while (town.size() < static_cast<size_t>(heroes)) Game::roster().herosc(town, 1, 1);
         const bool busy = std::string_view(what) == "another panel is open";
-        if (busy) Game::hud().pause();
+        if (busy) Game::holdPause();
         game.click("gameC/buyhero");
         EXPECT_EQ(Game::hud().intavern, opens) << what;
         EXPECT_EQ(tavern.object().rect.position.y, opens ? 0 : 3000) << what;
         if (opens) tavern.guanbi();
-        if (busy) Game::hud().goon();
+        if (busy) Game::releasePause();
         EXPECT_EQ(Game::hud().nowpuase, 0) << what;
     }
     EXPECT_EQ(notice(), text(1109));

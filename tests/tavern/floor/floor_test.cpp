@@ -5,6 +5,7 @@
 #include <set>
 
 #include "heroes/Hero_topcontrol.h"
+#include "heroes/Hero_topview.h"
 #include "platform/nav/nav_area.h"
 #include "platform/ui/canvas.h"
 #include "quests/events/themail.h"
@@ -344,6 +345,26 @@ TEST_F(Floor, HeroesWhoLeaveTheBoardTogetherSayTheirLinesWhereAllCanBeRead) {
     game.frames(2);
     for (const HeroPtr& hero : Game::roster().heroincity)
         ASSERT_NE(Hero_topcontrol::Instance->plateOf(hero->ssh->object())->at<Text>("talks").text, "");
+    expectPlatesApart();
+}
+
+// Plates are placed anew only when something moved; a figure put somewhere else is followed that frame, and
+// a plate that shows other words makes room for itself.
+TEST(HeroFigures, APlateFollowsItsFigureAndWhatItShowsTheFrameTheyChange) {
+    Game game;
+    game.startRun();
+    game.frames(2);
+    const HeroPtr hero = Game::roster().heroincity.front();
+    Object& figure = hero->ssh->object();
+    Object& plate = *Hero_topcontrol::Instance->plateOf(figure);
+    const Vec2 before = plate.rect.position;
+    figure.setWorldPosition(figure.worldPosition() + Vec3{3, 0, 0});
+    game.frames();
+    EXPECT_EQ(plate.rect.position.x, plate.require<Hero_topview>().spot()->x);
+    EXPECT_NE(plate.rect.position.x, before.x);
+    for (const HeroPtr& other : Game::roster().heroincity)
+        Hero_topcontrol::Instance->Hero_gettalks(other->ssh->object(), true, "A long line for every plate");
+    game.frames();
     expectPlatesApart();
 }
 

@@ -40,11 +40,10 @@ struct Talk : testing::Test {
     static void rows(const std::vector<Strings>& table) {
         gamedata::dialogue.insert(gamedata::dialogue.end(), table.begin(), table.end());
     }
-    // Opens a conversation of these branches, as the story side does when a service has paused play.
+    // Opens a conversation of these branches, as the story side does when a service serves it.
     void open(const Strings& branches, int panel = StoryEvent::starttalk) {
         resolver.normaltalk = with({"t", ""}, branches);
         resolver.storynameid = {"tale", "s1"};
-        Game::hud().pause();
         Game::sendUI(panel, Strings{"tale", "s1"});
     }
     // Each Enter shows the next line, and one more ends the row.
@@ -406,7 +405,7 @@ struct PriceTalk : Talk {
               {"31", "PdownT", "", "0#won"},
               {"42", "PdownF", "", "0#lost"},
               {"44", "PdownF", "", "0#lost again"}});
-        Game::hud().pause();
+        Game::holdPause();
     }
     void startHaggle() {
         view.talkinghero = hero;
@@ -455,7 +454,6 @@ TEST_F(PriceTalk, TheHubOpensItWithHisQuotes) {
         hero->thisnpc = nullptr;
         state();
         Game::roster().herolining = {hero};
-        Game::hud().pause();
         Game::sendUI(UIEvent::htalk, hero);
         EXPECT_EQ(game.heard(), heard);
         EXPECT_TRUE(game.shows("gameC/chat") && game.shows("gameC/npcview") && view.talkinghero == hero);
