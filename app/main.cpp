@@ -47,6 +47,8 @@ int refuseToStart(Player& player, const CommandLine& line, const std::string& fa
 int play(const CommandLine& line) {
     const auto script = line.script.empty() ? std::nullopt : std::optional(Script::fromFile(line.script));
     Engine engine(line.engine);
+    // A script plays on alone: nobody would be there to answer.
+    Window::get().closesAtOnce = script.has_value();
     Log::line("seed " + std::to_string(line.engine.seed));
     Player player(engine);
     if (const auto fault = dataFault()) return refuseToStart(player, line, *fault);

@@ -165,7 +165,7 @@ private:
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
-                return quit();
+                return requestClose();
             case SDL_WINDOWEVENT:
                 return shown_.reset();
             case SDL_MOUSEMOTION:
@@ -192,8 +192,12 @@ private:
 
     void handleKey(const SDL_KeyboardEvent& event) {
         const SDL_Keycode key = event.keysym.sym;
-        if (key == SDLK_F11 || (key == SDLK_RETURN && (event.keysym.mod & KMOD_ALT))) {
+        const bool alt = event.keysym.mod & KMOD_ALT;
+        if (key == SDLK_F11 || (key == SDLK_RETURN && alt)) {
             if (!event.repeat) setFullScreen(!fullScreen());
+        } else if (key == SDLK_F4 && alt) {
+            // Without a window manager nobody else turns it into a close.
+            if (!event.repeat) requestClose();
         } else if (Input::get().composition.empty()) {
             Input::get().press(SDL_GetKeyName(key), event.repeat);
         }

@@ -3,6 +3,7 @@
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
 #include "platform/base/strings.h"
+#include "platform/ui/pointer.h"
 
 using namespace platform;
 
@@ -35,10 +36,25 @@ void showtips::fields(Fields& f) {
     f("type", type);
 }
 
-bool showtips::onPointerDown(const PointerEvent&) {
+bool showtips::show() {
     if (!setShown(true)) return false;
     if (const auto tip = liveTip(textnum)) object().at<Text>("tips/des").text = *tip;
     return true;
+}
+
+void showtips::onPointerEnter(const PointerEvent& event) {
+    // Something carried over it is on its way elsewhere.
+    if (!event.dragged) resting_ = run(showOnRest());
+}
+
+void showtips::onPointerExit(const PointerEvent&) {
+    resting_.cancel();
+    setShown(false);
+}
+
+Sequence showtips::showOnRest() {
+    co_await wait(Pointer::kRestSeconds, Clock::Real);
+    show();
 }
 
 bool showtips::setShown(bool shown) {

@@ -3,7 +3,6 @@
 #include "core/MainAudio.h"
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
-#include "core/hud/Choiceminder.h"
 #include "core/hud/popups.h"
 #include "core/menu/mainsetting.h"
 #include "core/save/savecontrol.h"
@@ -199,7 +198,4 @@ void mainpage::closeshop() { object().at("btflyshop").rect.position = {0, 2000};
 
 void mainpage::quitgame() { Window::get().quit(); }
 
-void mainpage::quitgame1() {
-    savecontrol::Instance->closesetting();
-    Dispatch(AreaCode::UI, UIEvent::Creminder, Choiceminder{gamedata::getuitext(1080), quitgame});
-}
+void mainpage::quitgame1() { savecontrol::Instance->askToLeave(quitgame); }

@@ -8,6 +8,7 @@
 #include "heroes/Herocontrol.h"
 #include "heroes/equipcontrol.h"
 #include "platform/data/save_store.h"
+#include "platform/device/window.h"
 #include "story/runtime/storycontrol.h"
 
 using namespace platform;
@@ -58,6 +59,12 @@ void addBackCashAndStanding() {
 
 void savecontrol::onCreate() {
     Instance = this;
+    // Set once for every scene to come: without a keeper there is no run to lose.
+    Window::get().mayClose = [] {
+        if (!Instance || !Instance->unsavedProgress()) return true;
+        Instance->askToLeave([] { Window::get().quit(); });
+        return false;
+    };
     Bind({UIEvent::savefile, UIEvent::selectlife, UIEvent::loadfile, UIEvent::gamesetting});
     Savefile = std::make_unique<SaveFile>(kRunFile);
     SaveStore::loadIfPresent("boughtpower", boughtpower, {0, savebounds::kPlain.high});

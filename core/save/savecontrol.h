@@ -16,6 +16,7 @@ public:
     std::vector<int> spicalend;              // The special endings reached.
     platform::Ref<platform::Object> mainC, gameC, bgmcontrol;
     bool isLanguagechange = false;
+    bool runSettled = false;  // The ending's award is stored: nothing is lost by leaving.
 
     // True when there is no run to resume.
     bool getNewTurn();
@@ -38,6 +39,10 @@ public:
     void closesetting();
     void aaplysetting();
     void backmain1();  // Asks first.
+    // Whether leaving now would lose play that no save holds: a run is shown and its end is not stored.
+    bool unsavedProgress() const;
+    // Asks first when leaving would lose play; the language chosen on the page holds only once it is left.
+    void askToLeave(const std::function<void()>& leave);
     // These three create the main scene anew.
     static void backmain();
     static void restart();
@@ -51,7 +56,6 @@ private:
     void onStart() override;
     void showCanvas(bool menu);
     void showCards();
-    void askToLeave(const std::function<void()>& leave);
     void saveAll();
     void loadAll();
     void recoverFromUnreadableRun();

@@ -80,6 +80,7 @@ void savecontrol::showgameset() {
     mainC->at("settingpage/closesave").setActive(false);
     mainC->at("settingpage/closesave1").setActive(true);
     mainC->at("settingpage/backmain").setActive(true);
+    mainC->at("settingpage/exit").setActive(true);
     Dispatch(AreaCode::UI, UIEvent::uiopen, &mainC->at("settingpage"));
 }
 
@@ -104,14 +105,18 @@ void savecontrol::aaplysetting() {
 
 void savecontrol::backmain1() { askToLeave(backmain); }
 
+bool savecontrol::unsavedProgress() const { return gameC->activeSelf() && !runSettled; }
+
 // The question comes in the language chosen on the page, which holds only if the answer is yes.
 void savecontrol::askToLeave(const std::function<void()>& leave) {
     const auto yes = [leave, language = gamedata::nowlanguage - 1] {
         mainsetting::changeLanguage(language);
         leave();
     };
-    Dispatch(AreaCode::UI, UIEvent::Creminder, Choiceminder{gamedata::getuitext(1080), yes});
+    const bool ask = unsavedProgress();
+    if (ask) Dispatch(AreaCode::UI, UIEvent::Creminder, Choiceminder{gamedata::getuitext(1080), yes});
     closesetting();
+    if (!ask) yes();
 }
 
 void savecontrol::backmain() {

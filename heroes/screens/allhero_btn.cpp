@@ -3,6 +3,7 @@
 #include "heroes/Herocontrol.h"
 #include "heroes/screens/allhero.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/tweens.h"
 
 using namespace platform;
@@ -17,13 +18,28 @@ void allhero_btn::Execute(int eventCode, const Message& message) {
 
 bool allhero_btn::onPointerDown(const PointerEvent&) {
     if (type == kRoster) moveFace({0, 0});
-    getclick();
+    if (!rested_) getclick();
     return true;
 }
 
 void allhero_btn::onPointerUp(const PointerEvent&) {
     if (type == kRoster) moveFace({-5, 15});
-    getclick();
+    if (!rested_) getclick();
+}
+
+void allhero_btn::onPointerEnter(const PointerEvent& event) {
+    if (!event.dragged) resting_ = run(openOnRest());
+}
+
+void allhero_btn::onPointerExit(const PointerEvent&) {
+    resting_.cancel();
+    if (std::exchange(rested_, false) && isopen) getclick();
+}
+
+Sequence allhero_btn::openOnRest() {
+    co_await wait(Pointer::kRestSeconds, Clock::Real);
+    rested_ = true;
+    if (!isopen) getclick();
 }
 
 void allhero_btn::moveFace(Vec2 at) {

@@ -2,8 +2,8 @@
 
 #include "core/ground/bus/listeners.h"
 
-// One hero card, wherever it is shown. A press enlarges it and shows its stats; opening one card
-// closes the others.
+// One hero card, wherever it is shown. A press, or the mouse resting on it, enlarges it and shows its
+// stats; opening one card closes the others.
 class allhero_btn : public UIBase {
 public:
     // What the card is for, and so what a click on it does.
@@ -27,6 +27,8 @@ public:
     void Execute(int eventCode, const Message& message) override;
     bool onPointerDown(const platform::PointerEvent&) override;
     void onPointerUp(const platform::PointerEvent&) override;
+    void onPointerEnter(const platform::PointerEvent& event) override;
+    void onPointerExit(const platform::PointerEvent&) override;
 
     void getclick();
     void opendetail();
@@ -39,4 +41,7 @@ public:
 private:
     void onCreate() override { Bind({HeroEvent::hideherotips}); }
     void moveFace(platform::Vec2 at);
+    platform::Sequence openOnRest();
+    platform::SequenceHandle resting_;
+    bool rested_ = false;  // Open for the resting mouse, which a press and release leave open.
 };

@@ -27,6 +27,20 @@ Vec2 centreOf(Object& object) {
     return frame.toScreen(frame.local.centre());
 }
 
+std::optional<std::string> outOfReach(Object& object, Vec2 point) {
+    const Object* hit = hitTest(point);
+    if (!hit) return object.path() + " is out of the pointer's reach";
+    if (!hit->isWithin(object)) return object.path() + " is covered by " + hit->path();
+    return std::nullopt;
+}
+
+// Where the pointer reaches the object, as a player's would.
+Vec2 reach(Object& object) {
+    const Vec2 point = centreOf(object);
+    if (auto blocked = outOfReach(object, point)) throw AutomationError(*blocked);
+    return point;
+}
+
 void pressOn(Object& object) {
     const Vec2 point = centreOf(object);
     if (auto blocked = pressBlocked(object, point)) throw AutomationError(*blocked);
@@ -49,10 +63,7 @@ void describe(const Object& object, const std::string& indent, std::string& out)
 std::optional<std::string> pressBlocked(Object& object, Vec2 point) {
     const auto* control = object.get<Control>();
     if (control && !control->interactable) return object.path() + " is not interactable";
-    const Object* hit = hitTest(point);
-    if (!hit) return object.path() + " is out of the pointer's reach";
-    if (!hit->isWithin(object)) return object.path() + " is covered by " + hit->path();
-    return std::nullopt;
+    return outOfReach(object, point);
 }
 
 void Player::frames(int count) {
@@ -88,6 +99,11 @@ void Player::click(const std::string& path) {
 
 void Player::press(const std::string& path) {
     pressOn(find(path));
+    frames();
+}
+
+void Player::hover(const std::string& path) {
+    Pointer::get().moveTo(reach(find(path)));
     frames();
 }
 

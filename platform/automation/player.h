@@ -35,6 +35,8 @@ public:
     // Each of these is followed by one frame.
     void click(const std::string& path);
     void press(const std::string& path);
+    // Moves the pointer onto the object, as a mouse that comes to rest there.
+    void hover(const std::string& path);
     void release();
     void drag(const std::string& from, const std::string& to);
     void key(const std::string& name);

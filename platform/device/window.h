@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/base/service.h"
@@ -42,6 +43,13 @@ public:
 
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
+    // The close button, Alt+F4 or the system's quit. `mayClose` is asked first, unless `closesAtOnce`: false
+    // keeps the window open, and whoever said so quits later or not at all.
+    void requestClose() {
+        if (closesAtOnce || !mayClose || mayClose()) quit();
+    }
+    std::function<bool()> mayClose;
+    bool closesAtOnce = false;
 
     // Takes in the player's input and returns how long the coming frame is, in real seconds.
     virtual float beginFrame() { return frameTime_; }

@@ -7,6 +7,9 @@ namespace platform {
 // Turns what the mouse, a finger or a script does into the pointer events of behaviours.
 class Pointer : public Service<Pointer> {
 public:
+    // How long, in real seconds, a mouse stays on a control before it counts as resting there.
+    static constexpr float kRestSeconds = 0.5f;
+
     Vec2 position() const { return position_; }
 
     void moveTo(Vec2 screen);

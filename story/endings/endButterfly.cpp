@@ -182,6 +182,7 @@ Sequence endButterfly::showText(int type) {
     gamedata::btfnum =
         static_cast<int>(std::clamp<int64_t>(total, 0, static_cast<int64_t>(savebounds::kCount.high)));
     SaveStore::save("btfnum", gamedata::btfnum);
+    savecontrol::Instance->runSettled = true;
     if (bfAll) bfAll->text = text(1486) + std::to_string(parts.total());
     if (threebtn) threebtn->setActive(true);
 }

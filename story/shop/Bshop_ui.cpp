@@ -38,7 +38,11 @@ void empty(Object* view) {
 
 std::map<std::string, int>& bonuses() { return savecontrol::Instance->boughtpower; }
 void storeBonuses() { SaveStore::save("boughtpower", bonuses()); }
-void storeCount() { SaveStore::save("btfnum", gamedata::btfnum); }
+// A new player's count in memory is the gift itself: once spent and stored, it is not given again.
+void storeCount() {
+    SaveStore::save("btfnum", gamedata::btfnum);
+    if (!SaveStore::has("songhudie")) SaveStore::save("songhudie", true);
+}
 
 // The value a bonus key holds when it was bought for every run.
 int everyRunValue(const std::string& key) { return key == "1" ? 1001 : 31; }
@@ -191,7 +195,6 @@ void Bshop_ui::showitem() {
     if (SaveStore::loadIfPresent("btfnum", gamedata::btfnum, savebounds::kCount)) {
         if (!SaveStore::has("songhudie")) {
             gamedata::btfnum += 20;
-            SaveStore::save("songhudie", true);
             storeCount();
         }
     }

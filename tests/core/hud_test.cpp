@@ -249,6 +249,25 @@ TEST_F(Hud, TipsShowWhileHeld) {
     EXPECT_EQ(tipOf("gameC/day"), gamedata::getuitext(323));
 }
 
+TEST_F(Hud, TipsShowWhileTheMouseRestsAndGoWhenItLeaves) {
+    gamedata::nowlanguage = 2;
+    gamedata::yusuan = 500;
+    gamedata::allcost = 320;
+    game.hover("gameC/yusuan");
+    game.wait(0.4f, Clock::Real);
+    EXPECT_FALSE(game.shows("gameC/yusuan/tips"));
+    game.wait(0.1f, Clock::Real);
+    ASSERT_TRUE(game.shows("gameC/yusuan/tips"));
+    EXPECT_EQ(game.label("gameC/yusuan/tips"), "Budget 500. Parties on the road will cost 320, leaving 180.");
+    // Passing over a box on the way to another shows nothing.
+    game.hover("gameC/jixu");
+    EXPECT_FALSE(game.shows("gameC/yusuan/tips"));
+    game.hover("gameC/day");
+    game.wait(0.5f, Clock::Real);
+    EXPECT_FALSE(game.shows("gameC/jixu/tips"));
+    EXPECT_TRUE(game.shows("gameC/day/tips"));
+}
+
 TEST_F(Hud, TheQuoteTextListsThoseWhoHaveAQuote) {
     XSEvent::Instance->xsnotsend = {bounty};
     Game::hero(1)->allBaojia[bounty] = {10, 112.5f, 99};

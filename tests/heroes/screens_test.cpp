@@ -202,6 +202,25 @@ TEST_F(Screens, HoldingACardShowsItsStatsAndClosesTheOtherCard) {
     game.release();
 }
 
+TEST_F(Screens, ACardOpensWhileTheMouseRestsOnItAndAPressKeepsItOpen) {
+    openRoster();
+    Object &first = card("A"), &second = card("B");
+    // The cards share their template's name, and the mouse goes by path.
+    first.name = "A", second.name = "B";
+    const auto open = [](Object& card) { return card.require<allhero_btn>().isopen; };
+    game.hover(first.path());
+    game.wait(0.4f, Clock::Real);
+    EXPECT_FALSE(open(first));
+    game.wait(0.1f, Clock::Real);
+    EXPECT_TRUE(open(first) && shown(first, "buttons"));
+    game.hover(second.path());
+    EXPECT_FALSE(open(first) || open(second));
+    game.wait(0.5f, Clock::Real);
+    EXPECT_TRUE(open(second));
+    game.press(second.path());
+    EXPECT_TRUE(open(second));
+}
+
 TEST_F(Screens, ACardClickedOpensTheHeroPage) {
     hero(0)->AddHistory(Hero::kPlainNote, "Found a coin.");
     openRoster();

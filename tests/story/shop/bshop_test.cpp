@@ -253,6 +253,18 @@ TEST_F(ButterflyShop, TheGiftOfTwentyComesOnceAndOnlyToAStoredTotal) {
     EXPECT_TRUE(SaveStore::has("songhudie"));
 }
 
+// The twenty a new player sees before any run are the gift: spent, they are not given again.
+TEST_F(ButterflyShop, ANewPlayerWhoSpendsTheGiftBeforeAnyRunDoesNotGetItAgain) {
+    open();
+    press(2);
+    confirm();
+    ASSERT_EQ(storedCount(), 0);
+    reopen();
+    open();
+    EXPECT_EQ(game.label(std::string(kShop) + "/btfnum"), text(1199) + "0");
+    EXPECT_EQ(storedCount(), 0);
+}
+
 // The story plan of a new run removes the stories it used from the stored list.
 TEST_F(ButterflyShop, AStoryUsedByARunIsNoLongerOwnedNorRefunded) {
     withButterflies(50);
