@@ -9,6 +9,7 @@
 #include "platform/data/save_store.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tweens.h"
 #include "story/runtime/storycontrol.h"
@@ -334,6 +335,8 @@ void Bshop_ui::showchoose(Bshop_itembtn& button) {
     if (!panel || !Choosestoryview) return;
     panel->setActive(true);
     empty(Choosestoryview.get());
+    // A list scrolled down for the last item starts at its top for this one.
+    if (auto* scroll = Choosestoryview->getInParents<ScrollView>()) scroll->setNormalizedPosition({0, 1});
     const int id = button.thisitem.itemid;
     if (id == 100) {
         for (size_t row = 2; row < gamedata::storypool.size(); ++row) {
