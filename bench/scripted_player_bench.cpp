@@ -61,8 +61,11 @@ void ScriptedPlayer(benchmark::State& state) {
     std::map<int, int> endings;
     double played = 0, wall = 0;
     long long richest = 0;
+    // Seeds that meet what few runs show: a story's short talk, the sewer, the stars' ending.
+    int shortTalks = 0, sewers = 0, stars = 0;
     for (auto _ : state) {
-        std::printf("%6s  %-17s %7s %4s %8s %7s\n", "seed", "keeper", "ending", "day", "played", "richest");
+        std::printf("%6s  %-17s %7s %4s %8s %7s  %s\n", "seed", "keeper", "ending", "day", "played",
+                    "richest", "met");
         for (int seed = *first; seed <= *seeds; ++seed) {
             const Keeper& keeper = kKeepers[static_cast<size_t>(seed) % std::size(kKeepers)];
             Policy policy = keeper.policy;
@@ -78,9 +81,14 @@ void ScriptedPlayer(benchmark::State& state) {
             richest = std::max(richest, end.richest);
             ++kinds[end.stuck.empty() ? kindOf(end.ending) : "stuck"];
             if (end.stuck.empty()) ++endings[end.ending];
-            std::printf("%6d  %-17s %7s %4d %7.0fs %7lld\n", seed, keeper.name,
+            shortTalks += end.shortTalk;
+            sewers += end.sewer;
+            stars += end.stuck.empty() && end.ending == 20001;
+            const std::string met =
+                std::string(end.shortTalk ? "short talk " : "") + (end.sewer ? "sewer" : "");
+            std::printf("%6d  %-17s %7s %4d %7.0fs %7lld  %s\n", seed, keeper.name,
                         end.stuck.empty() ? std::to_string(end.ending).c_str() : "stuck", end.day,
-                        end.playedSeconds, end.richest);
+                        end.playedSeconds, end.richest, met.c_str());
             std::fflush(stdout);
             if (!end.stuck.empty()) std::cerr << "seed " << seed << " stuck: " << end.stuck << "\n";
         }
@@ -89,6 +97,9 @@ void ScriptedPlayer(benchmark::State& state) {
     for (const char* kind : {"main_line", "standing", "calendar", "family", "broker", "other", "stuck"})
         state.counters[kind] = kinds[kind];
     for (const auto& [ending, count] : endings) state.counters["ending_" + std::to_string(ending)] = count;
+    state.counters["met_short_talk"] = shortTalks;
+    state.counters["met_sewer"] = sewers;
+    state.counters["met_ending_20001"] = stars;
     // Against the broker's fare of 10000.
     state.counters["richest"] = static_cast<double>(richest);
     state.counters["times_real_time"] = played / wall;

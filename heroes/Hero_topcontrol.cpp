@@ -70,41 +70,40 @@ void Hero_topcontrol::show(Object& herogo, bool name, bool bulb, const std::stri
     plate->at<Text>("talks").text = talk;
 }
 
-template <class Visit>
-void Hero_topcontrol::forEachSpot(Visit visit) {
+void Hero_topcontrol::gatherSpots() {
+    spots_.clear();
     for (const auto& entry : HerotopviewList) {
         Object* plate = entry.second.get();
         const Hero_topview* view = plate ? plate->get<Hero_topview>() : nullptr;
-        if (const std::optional<Vec2> spot = view ? view->spot() : std::nullopt) visit(*plate, *spot);
+        if (const std::optional<Vec2> spot = view ? view->spot() : std::nullopt) spots_.emplace_back(plate, *spot);
     }
 }
 
 // Plates that stand where they stood, showing what they showed, would be placed as they are.
-bool Hero_topcontrol::nothingMoved(float toCanvas) {
-    bool same = toCanvas == seenScale_;
-    size_t count = 0;
-    forEachSpot([&](Object& plate, Vec2 spot) {
-        if (same && count < seen_.size()) {
-            const Seen& seen = seen_[count];
-            same = seen.plate == &plate && seen.spot == spot && seen.placedAt == plate.rect.position &&
-                   seen.name == plate.at("Image").rect && seen.bulb == plate.at("ok").rect &&
-                   seen.talk == plate.at<Text>("talks").text;
-        }
-        ++count;
-    });
-    return same && count == seen_.size();
+bool Hero_topcontrol::nothingMoved(float toCanvas) const {
+    if (toCanvas != seenScale_ || spots_.size() != seen_.size()) return false;
+    for (size_t i = 0; i < spots_.size(); ++i) {
+        const auto& [plate, spot] = spots_[i];
+        const Seen& seen = seen_[i];
+        if (seen.plate != plate || seen.spot != spot || seen.placedAt != plate->rect.position ||
+            seen.name != plate->at("Image").rect || seen.bulb != plate->at("ok").rect ||
+            seen.talk != plate->at<Text>("talks").text)
+            return false;
+    }
+    return true;
 }
 
 void Hero_topcontrol::onLateUpdate() {
     const float toCanvas = frameOf(object()).scale.y;
+    gatherSpots();
     if (nothingMoved(toCanvas)) return;
     placeAll(toCanvas);
     seenScale_ = toCanvas;
     seen_.clear();
-    forEachSpot([&](Object& plate, Vec2 spot) {
-        seen_.push_back({&plate, spot, plate.rect.position, plate.at("Image").rect, plate.at("ok").rect,
-                         plate.at<Text>("talks").text});
-    });
+    for (const auto& [plate, spot] : spots_) {
+        seen_.push_back({plate, spot, plate->rect.position, plate->at("Image").rect, plate->at("ok").rect,
+                         plate->at<Text>("talks").text});
+    }
 }
 
 // Every plate hangs above its figure; where what they show would cover one another, the plate of the figure
@@ -112,10 +111,10 @@ void Hero_topcontrol::onLateUpdate() {
 void Hero_topcontrol::placeAll(float toCanvas) {
     constexpr float kGap = 2;
     placed_.clear();
-    forEachSpot([&](Object& plate, Vec2 spot) {
-        plate.rect.position = spot;
-        placed_.push_back({&plate, shownPart(plate)});
-    });
+    for (const auto& [plate, spot] : spots_) {
+        plate->rect.position = spot;
+        placed_.push_back({plate, shownPart(*plate)});
+    }
     // Those in front first; a tie goes by x, so that a run repeats whatever the plates' addresses.
     std::ranges::sort(placed_, [](const Placed& a, const Placed& b) {
         return std::pair(a.shown.min.y, a.shown.min.x) < std::pair(b.shown.min.y, b.shown.min.x);

@@ -38,13 +38,14 @@ private:
     // After the figures have moved, or the plates would trail a frame behind.
     void onLateUpdate() override;
     void show(platform::Object& herogo, bool name, bool bulb, const std::string& talk) const;
-    // Calls `visit` with each plate that can be seen and its place straight above its figure.
-    template <class Visit>
-    void forEachSpot(Visit visit);
-    bool nothingMoved(float toCanvas);
+    // Each plate that can be seen, with its place straight above its figure.
+    void gatherSpots();
+    bool nothingMoved(float toCanvas) const;
     void placeAll(float toCanvas);
 
-    std::vector<Placed> placed_;  // Kept, so that a frame needs no new room.
+    // Kept, so that a frame needs no new room.
+    std::vector<std::pair<platform::Object*, platform::Vec2>> spots_;
+    std::vector<Placed> placed_;
     std::vector<Seen> seen_;
     float seenScale_ = 0;
 };

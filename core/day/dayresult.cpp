@@ -100,10 +100,13 @@ void dayresult::readHistories() {
     }
 }
 
+// Off every list: one granted leave earlier in his history is in the hospital by now.
 void dayresult::leave(const HeroPtr& hero) {
     Herocontrol& roster = *Herocontrol::Instance;
-    removeFirst(roster.heroincity, hero);
-    removeFirst(roster.Herohvjob, hero);
+    for (Heroes* list : {&roster.heroincity, &roster.Herohvjob, &roster.herohospital, &roster.heronochat,
+                         &roster.herolining})
+        removeFirst(*list, hero);
+    hero->islining = false;
     Dispatch(AreaCode::Event, HeroEvent::heroleave, hero);
     Dispatch(AreaCode::hero, HeroEvent::heroleave, hero);
 }

@@ -250,8 +250,9 @@ void panelcontrol::changebgm(int type) {
 void panelcontrol::openbuyhero() {
     const bool tutorial = daycontrol::Instance->istutorial;
     if (nowpuase > 0 && !tutorial) return;
-    if (tutorial && Herocontrol::Instance->heroincity.size() > 1)
-        return Dispatch(AreaCode::UI, UIEvent::callreminder, gamedata::getuitext(1109));
+    // Until the tutorial sends the player to recruit, the hero it gave must be seen to first.
+    if (tutorial && !tutorialTavernOpen_ && Herocontrol::Instance->heroincity.size() > 1)
+        return Dispatch(AreaCode::UI, UIEvent::callreminder, gamedata::getuitext(1730));
     Object& tavern = object().at("buyhero2");
     tavern.rect.position = {0, 0};
     // It stays active out of sight while closed, so it gives its pause back as it closes (Tavern::guanbi).

@@ -141,4 +141,5 @@ private:
     std::vector<platform::Ref<platform::Object>> holders_;
     platform::SequenceHandle autoclose_;
     int clickAnywhere_ = 0;  // The listener that closes the overlay on any click, while there is one.
+    bool tutorialTavernOpen_ = false;  // The tutorial has sent the player to recruit.
 };

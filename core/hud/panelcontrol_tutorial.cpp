@@ -126,6 +126,7 @@ void panelcontrol::showjiaoxue(int message) {
             view.at(step.picture).at("ImageEN").setActive(!chinese);
             break;
         case 13:
+            tutorialTavernOpen_ = true;
             daycontrol::Instance->jixuchange(500);
             pointAt(object().find("buyhero"), step.body);
             break;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "core/ground/bus/listeners.h"
 #include "family/home/FamilyMB.h"
@@ -142,7 +143,7 @@ public:
     int montype = 0;            // 0 as it came, 1 strengthened, 2 weakened.
     int Jiasai = 0;             // The fix: 0 none, 1 the monster wins, 2 the duelist wins, 3 he dies.
     int xztype = 0;             // The side the next stake goes to.
-    int borrowid = 0;           // The armour lent for this bout; 0 none.
+    std::optional<int> borrowid;  // The armour lent for this bout, by id: 0 is an id like any other.
     std::array<int, 3> JD_xiazhu{};
 
     void casinoVisit();

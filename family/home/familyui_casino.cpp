@@ -87,7 +87,7 @@ void familyui::JD_fuqian_3() {
 }
 
 void familyui::prepareBout() {
-    borrowid = 0;
+    borrowid.reset();
     montype = 0;
     JDnum = Random::inclusive(0, 2);
     const int tier = Juedoushi[JDnum][kTier];
@@ -230,7 +230,7 @@ void familyui::JD_HunruXXS() {
 }
 
 void familyui::showeuip() {
-    if (borrowid != 0) return notice(1340);
+    if (borrowid) return notice(1340);
     if (Jiasai == 1) return addText(text(1341));
     clearTSbtns();
     int shown = 0;
@@ -302,13 +302,13 @@ void familyui::PD_duzhu(int end) {
         addText(text(1321));
     else
         addText(replaced(text(1320, all), "%shu2liang", won));
-    if (borrowid != 0) {
+    if (borrowid) {
         // Whoever stands in the slot now decides: after a death, the newcomer.
         if (Juedoushi[JDnum][kEpithet] == 0) {
             addTextnoenter(text(1324));
             auto& store = equipcontrol::instance->PlayerEquip;
             const auto last = std::find_if(store.rbegin(), store.rend(),
-                                           [this](const ItemPtr& item) { return item->equipid == borrowid; });
+                                           [this](const ItemPtr& item) { return item->equipid == *borrowid; });
             if (last != store.rend()) store.erase(std::next(last).base());
         } else {
             addTextnoenter(text(1323));

@@ -419,11 +419,20 @@ void equipshop::jiageChange(float v) {
     showPrice();
 }
 
+// The field shows the unit after the number, so an edited number comes with it.
 void equipshop::Onguashouchange(const std::string& s) {
-    const std::optional<int> n = parseInt(s);
-    if (!n) return;
-    // The smallest int has no positive twin.
-    guashouprice = *n == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(*n);
+    std::string_view typed = trimmed(s);
+    const std::string unitText = text(12);
+    const std::string_view unit = trimmed(unitText);
+    if (!unit.empty() && typed.ends_with(unit)) typed = trimmed(typed.substr(0, typed.size() - unit.size()));
+    const std::optional<int> n = parseInt(typed);
+    if (n) {
+        // The smallest int has no positive twin.
+        guashouprice = *n == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(*n);
+    } else {
+        say(1732);
+    }
+    // Either way the field shows what would be listed.
     showPrice();
 }
 

@@ -27,19 +27,24 @@ Vec2 centreOf(Object& object) {
     return frame.toScreen(frame.local.centre());
 }
 
+std::optional<std::string> outOfReach(Object& object, Vec2 point) {
+    const Object* hit = hitTest(point);
+    if (!hit) return object.path() + " is out of the pointer's reach";
+    if (!hit->isWithin(object)) return object.path() + " is covered by " + hit->path();
+    return std::nullopt;
+}
+
 // Where the pointer reaches the object, as a player's would.
 Vec2 reach(Object& object) {
     const Vec2 point = centreOf(object);
-    const Object* hit = hitTest(point);
-    if (!hit) throw AutomationError(object.path() + " is out of the pointer's reach");
-    if (!hit->isWithin(object)) throw AutomationError(object.path() + " is covered by " + hit->path());
+    if (auto blocked = outOfReach(object, point)) throw AutomationError(*blocked);
     return point;
 }
 
 void pressOn(Object& object) {
-    const auto* control = active(object).get<Control>();
-    if (control && !control->interactable) throw AutomationError(object.path() + " is not interactable");
-    Pointer::get().moveTo(reach(object));
+    const Vec2 point = centreOf(object);
+    if (auto blocked = pressBlocked(object, point)) throw AutomationError(*blocked);
+    Pointer::get().moveTo(point);
     Pointer::get().press();
 }
 
@@ -54,6 +59,12 @@ void describe(const Object& object, const std::string& indent, std::string& out)
 }
 
 }  // namespace
+
+std::optional<std::string> pressBlocked(Object& object, Vec2 point) {
+    const auto* control = object.get<Control>();
+    if (control && !control->interactable) return object.path() + " is not interactable";
+    return outOfReach(object, point);
+}
 
 void Player::frames(int count) {
     for (; count > 0 && !Window::get().quitting(); --count) engine_.frame();

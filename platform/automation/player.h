@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/engine.h"
@@ -12,6 +13,10 @@ namespace platform {
 struct AutomationError : std::runtime_error {
     using runtime_error::runtime_error;
 };
+
+// What keeps a player from pressing the object at this point of the screen, or nothing when nothing does:
+// the rules of every press a script or a test makes.
+std::optional<std::string> pressBlocked(Object& object, Vec2 point);
 
 // Plays the game as a player would, for scripts and tests. Paths start at the top of the scene. Whatever
 // a player could not do throws AutomationError, saying why.

@@ -42,6 +42,7 @@ void Behaviour::followObject() {
         onCreate();
     }
     const bool shouldRun = enabled_ && object_->activeInHierarchy();
+    if (shouldRun && !started_) Scene::get().newcomers_ = true;
     if (std::exchange(running_, shouldRun) != shouldRun) shouldRun ? onEnable() : onDisable();
 }
 

@@ -36,6 +36,7 @@ void Scene::endFrame() {
 void Scene::enlist(Behaviour& behaviour) {
     behaviours_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
+    newcomers_ = true;
     const auto known = idleTypes_.find(typeid(behaviour));
     const unsigned char idle = known == idleTypes_.end() ? 0 : known->second;
     for (int pass = 0; pass < Behaviour::kPasses; ++pass) {
@@ -50,7 +51,9 @@ Object& Scene::standIn(const std::string& name) {
     return standIns_.createChild(name);
 }
 
+// Those parked on inactive objects wait here for long, so the list is only looked at when one may be due.
 void Scene::startNewcomers() {
+    if (!std::exchange(newcomers_, false)) return;
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Behaviour& behaviour = *unstarted_[i];
         if (!behaviour.running_) continue;

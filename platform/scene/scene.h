@@ -80,6 +80,7 @@ private:
     std::vector<Ref<Object>> doomed_;
     std::optional<PendingLoad> pending_;
     int index_ = -1;
+    bool newcomers_ = false;  // Whether a behaviour may be waiting for its start step.
 };
 
 // A copy of a template; null, with a report, when the resource is missing or broken. Its creation steps

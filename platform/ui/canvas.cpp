@@ -43,19 +43,20 @@ Frame frameWithin(Frame frame, Object& control) {
     return frame;
 }
 
-// In drawing order.
-template <class Visit>
-void walk(Object& control, const Frame& parent, Visit& visit) {
+// In drawing order; `after` meets each control again once its children are done.
+template <class Visit, class After>
+void walk(Object& control, const Frame& parent, Visit& visit, After& after) {
     if (!control.activeSelf()) return;
     const Frame frame = frameWithin(parent, control);
     forEachWidget(control, [&](Widget& widget) { visit(widget, frame); });
-    for (int i = 0; i < control.childCount(); ++i) walk(*control.child(i), frame, visit);
+    for (int i = 0; i < control.childCount(); ++i) walk(*control.child(i), frame, visit, after);
+    forEachWidget(control, [&](Widget& widget) { after(widget, frame); });
 }
 
-template <class Visit>
-void walkCanvases(Visit visit) {
+template <class Visit, class After>
+void walkCanvases(Visit visit, After after) {
     layOutCanvases();
-    forEachShownCanvas([&](Object& canvas) { walk(canvas, {}, visit); });
+    forEachShownCanvas([&](Object& canvas) { walk(canvas, {}, visit, after); });
 }
 
 // A frame's clip only shrinks and its leave to take the pointer is only taken away further down, so a
@@ -133,7 +134,8 @@ void layOutCanvases() {
 
 DrawList drawCanvases() {
     DrawList list;
-    walkCanvases([&](Widget& widget, const Frame& frame) { widget.draw(list, frame); });
+    walkCanvases([&](Widget& widget, const Frame& frame) { widget.draw(list, frame); },
+                 [&](Widget& widget, const Frame& frame) { widget.drawOver(list, frame); });
     return list;
 }
 

@@ -34,13 +34,17 @@ const std::shared_ptr<const TextLayout>& Text::layOut(CachedLayout& cache, Vec2 
     return cache.layout;
 }
 
-void Text::draw(DrawList& list, const Frame& frame) {
-    if (text.empty()) return;
-    const Vec2 room = frame.local.size();
+Text::Placed Text::placeIn(const Box& rect) {
+    const Vec2 room = rect.size();
     const auto& layout = layOut(drawn_, {room.x, overflow == Overflow::Shrink ? room.y : 0});
     const Vec2 side{static_cast<int>(align) * 0.5f, static_cast<int>(valign) * 0.5f};
-    const Vec2 corner = frame.local.min + (room - layout->size) * side;
-    const Box block{corner, corner + layout->size};
+    const Vec2 corner = rect.min + (room - layout->size) * side;
+    return {layout, {corner, corner + layout->size}};
+}
+
+void Text::draw(DrawList& list, const Frame& frame) {
+    if (text.empty()) return;
+    const auto [layout, block] = placeIn(frame.local);
 
     frame.fill(list, Box::around(block.centre(), block.size() + Vec2{size, size / 2}), backing, size / 3);
     DrawCommand* command = frame.draw(list, DrawCommand::Glyphs, block, color);

@@ -27,6 +27,13 @@ public:
 
     std::string shown() const { return rich ? withoutMarkup(text) : text; }
 
+    // The words as they are drawn in a rect, and the block they take in the rect's own units.
+    struct Placed {
+        std::shared_ptr<const TextLayout> layout;
+        Box block;
+    };
+    Placed placeIn(const Box& rect);
+
 private:
     struct Settings {
         float size = 0;

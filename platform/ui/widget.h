@@ -33,6 +33,8 @@ public:
     // Applies to the object itself and to everything below it.
     virtual void adjust(Frame&) const {}
     virtual void draw(DrawList&, const Frame&) {}
+    // After the children, over them.
+    virtual void drawOver(DrawList&, const Frame&) {}
     // What a pointer inside the rect hits; null lets it through.
     virtual Object* hit(const Frame&, Vec2 /*screen*/) { return nullptr; }
 

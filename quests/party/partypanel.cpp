@@ -389,6 +389,8 @@ void partypanel::kaishi() {
 
 void partypanel::impyuce() {
     GuardEvent& e = *party.thisxs;
+    // With nobody chosen there is no fight to foresee, and the fish would be spent on nothing.
+    if (party.herocanyu.empty()) return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1733));
     e.fightdes.clear();
     if (e.Type == GuardEvent::kInvestigation && sanity(party.herocanyu) < e.san) {
         return Dispatch(AreaCode::UI, UIEvent::callreminder, text(1443));

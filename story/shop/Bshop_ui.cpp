@@ -9,6 +9,7 @@
 #include "platform/data/save_store.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tweens.h"
 #include "story/runtime/storycontrol.h"
@@ -37,7 +38,11 @@ void empty(Object* view) {
 
 std::map<std::string, int>& bonuses() { return savecontrol::Instance->boughtpower; }
 void storeBonuses() { SaveStore::save("boughtpower", bonuses()); }
-void storeCount() { SaveStore::save("btfnum", gamedata::btfnum); }
+// A new player's count in memory is the gift itself: once spent and stored, it is not given again.
+void storeCount() {
+    SaveStore::save("btfnum", gamedata::btfnum);
+    if (!SaveStore::has("songhudie")) SaveStore::save("songhudie", true);
+}
 
 // The value a bonus key holds when it was bought for every run.
 int everyRunValue(const std::string& key) { return key == "1" ? 1001 : 31; }
@@ -190,7 +195,6 @@ void Bshop_ui::showitem() {
     if (SaveStore::loadIfPresent("btfnum", gamedata::btfnum, savebounds::kCount)) {
         if (!SaveStore::has("songhudie")) {
             gamedata::btfnum += 20;
-            SaveStore::save("songhudie", true);
             storeCount();
         }
     }
@@ -331,6 +335,8 @@ void Bshop_ui::showchoose(Bshop_itembtn& button) {
     if (!panel || !Choosestoryview) return;
     panel->setActive(true);
     empty(Choosestoryview.get());
+    // A list scrolled down for the last item starts at its top for this one.
+    if (auto* scroll = Choosestoryview->getInParents<ScrollView>()) scroll->setNormalizedPosition({0, 1});
     const int id = button.thisitem.itemid;
     if (id == 100) {
         for (size_t row = 2; row < gamedata::storypool.size(); ++row) {

@@ -187,8 +187,7 @@ Sequence Tavern::sitForPortraits() {
 }
 
 void Tavern::closeNPCView() {
-    jiage = 0;
-    herochosen.clear();
+    ClearCard();
     View->setActive(false);
     Exit->setActive(true);
 }
@@ -259,7 +258,13 @@ void Tavern::ClearBTN() {
     Btnview->at("view").destroyChildren();
     made_ = 0;
 }
-void Tavern::ClearCard() { Cardshow->destroyChildren(); }
+// The choice goes with the cards it was made on: a page built or left later must not pay for it.
+void Tavern::ClearCard() {
+    Cardshow->destroyChildren();
+    herochosen.clear();
+    jiage = 0;
+    confirmLabel();
+}
 void Tavern::closetishi(Object& go) { go.destroy(); }
 void Tavern::Tishihaogan(int haogan) { notice(replaced(text(1001), "%shuliang", haogan)); }
 

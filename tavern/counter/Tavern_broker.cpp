@@ -21,6 +21,7 @@ void notice(const std::string& line) { UIBase::Dispatch(AreaCode::UI, UIEvent::c
 
 void Tavern::qiankeNormal(int type) {
     ClearBTN();
+    ClearCard();
     if (type != 1) changeTalk(text(1209));
     changeUI(0);
     if (npcshaogan[kBroker] >= 100) {
@@ -79,9 +80,6 @@ void Tavern::QK_gohero() {
     for (const HeroPtr& hero : roster.heroincity) {
         if (!contains(roster.Herohvjob, hero) && !hero->gotalking) idle.push_back(hero);
     }
-    // Whatever was picked on a page before this one is not part of this one.
-    herochosen.clear();
-    jiage = 0;
     Showcards(idle, false);
     cardButtons(
         19, [this] { qiankeNormal(0); }, [this] { HerogoConfirm(); });

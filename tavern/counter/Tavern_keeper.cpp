@@ -39,6 +39,7 @@ int candidateLevel(int best) {
 
 void Tavern::keeperNormal(int type) {
     ClearBTN();
+    ClearCard();
     TarvernOwnerType = kIdle;
     if (type != 1) changeTalk(text(1231));
     changeUI(0);

@@ -103,17 +103,22 @@ TEST_F(DayEnd, HeroesPayTheirUpkeepAndLeaveByTheirHistories) {
     const HeroPtr solvent = make("Sol", 1, 100, {note("5"), note("0")});
     const HeroPtr tired = make("Tir", 3, 500, {note("9")});
     const HeroPtr twice = make("Two", 1, -5, {note("2"), note("5")});
+    // Granted leave, and gone the same evening: off the hospital list too.
+    const HeroPtr restless = make("Res", 1, 100, {note("9"), note("2")});
+    roster.heronochat = {restless};
     roster.Herohvjob = {debtor};
     tired->allBaojia[std::make_shared<GuardEvent>()] = {};
     game.overhear(AreaCode::hero, {HeroEvent::heroleave});
 
     Game::sendUI(UIEvent::dayover01);
 
-    EXPECT_EQ(departures(), (Strings{"今天离开的英雄：", "Two 离开小镇，去找新的活路了", "Tir 回去休养了",
-                                     "Deb 欠着债跑路了", "Wan 离开小镇，去找新的活路了"}));
-    EXPECT_EQ(game.heard(), (Strings{"3:207", "3:207", "3:207"}));
+    EXPECT_EQ(departures(),
+              (Strings{"今天离开的英雄：", "Res 回去休养了", "Res 离开小镇，去找新的活路了",
+                       "Two 离开小镇，去找新的活路了", "Tir 回去休养了", "Deb 欠着债跑路了",
+                       "Wan 离开小镇，去找新的活路了"}));
+    EXPECT_EQ(game.heard(), (Strings{"3:207", "3:207", "3:207", "3:207"}));
     EXPECT_EQ(roster.heroincity, Heroes{solvent});
-    EXPECT_TRUE(roster.Herohvjob.empty());
+    EXPECT_TRUE(roster.Herohvjob.empty() && roster.heronochat.empty());
     EXPECT_EQ(roster.herohospital, Heroes{tired});
     EXPECT_EQ(std::pair(tired->hospitaltime, tired->allBaojia.size()), std::pair(100, size_t{0}));
     EXPECT_EQ(std::pair(solvent->money, tired->money), std::pair(80, 440));

@@ -163,6 +163,26 @@ TEST_F(Tutorial, TheRosterStepClosesTheRosterAndTheTavernStepPaysEachTime) {
     EXPECT_TRUE(game.shows("gameC/tutorial/bg/view/keeper") && hud.tutorialstep == 0 && hud.nowpuase == 3);
 }
 
+// The tutorial's hire leaves two heroes in town, which keeps the tavern shut until step 13 sends the player
+// there to recruit.
+TEST_F(Tutorial, TheTavernShutWhileTheHiredHeroWaitsOpensAtTheStepThatSendsThere) {
+    Game::roster().herosc(Game::roster().heroincity, 1, 1);
+    game.click("gameC/buyhero");
+    EXPECT_FALSE(hud.intavern);
+    EXPECT_EQ(game.label("gameC/reminder/des"), text(1730));
+
+    show(13);
+    game.click("gameC/tutorial/buyhero");
+    EXPECT_TRUE(hud.intavern);
+    game.wait(0.25f, Clock::Real);
+    EXPECT_TRUE(game.shows("gameC/tutorial/bg/view/keeper"));
+    game.click("gameC/tutorial/closesave");
+    game.click("gameC/buyhero2/Exit");
+    ASSERT_FALSE(hud.intavern);
+    game.click("gameC/buyhero");
+    EXPECT_TRUE(hud.intavern) << "and it stays open";
+}
+
 // The click-anywhere of the re-pricing step must not outlive it.
 TEST_F(Tutorial, AClickAnywhereClosesTheRepricingStepOnlyAfterTenSecondsAndOnlyIt) {
     show(10);

@@ -157,11 +157,18 @@ TEST_F(Screen, TheAskingPriceFollowsSliderTypingAndSteps) {
     EXPECT_EQ(shop.guashouprice, 151);
     shop.guashouslider->set(0.5f);
     EXPECT_EQ(shop.guashouprice, 75);
-    const std::tuple<std::string, int> typed[] = {
-        {"-80", 80}, {"80x", 80}, {"90", 90}, {"-2147483648", 2147483647}};
-    for (const auto& [typing, price] : typed) {
+    // The field shows the price with its unit, so an edited number usually keeps it. Whatever is refused,
+    // the field goes back to the price that would be listed.
+    const std::tuple<std::string, int, bool> typed[] = {
+        {"-80", 80, false},         {"150 coins", 150, false},         {" 90coins ", 90, false},
+        {"80x", 90, true},          {"coins", 90, true},               {"8 0 coins", 90, true},
+        {"-2147483648", 2147483647, false}};
+    for (const auto& [typing, price, refused] : typed) {
+        Game::sendUI(UIEvent::callreminder, std::string("before"));
         shop.Onguashouchange(typing);
         EXPECT_EQ(shop.guashouprice, price) << typing;
+        EXPECT_EQ(shop.guashoutext->text(), std::to_string(price) + text(12)) << typing;
+        EXPECT_EQ(game.label("gameC/reminder/des"), refused ? text(1732) : "before") << typing;
     }
     shop.jiageADD1();
     EXPECT_EQ(shop.guashouprice, 2147483647);

@@ -32,8 +32,9 @@ REGISTER_BEHAVIOUR(Probe);
 
 std::string takeTrace() { return std::exchange(trace, ""); }
 
-// A type that takes part in no frame pass, and one derived from it that takes part in two.
+// Types that take part in no frame pass, and one derived from the first that takes part in two.
 struct Idle : Behaviour {};
+struct Still : Behaviour {};
 struct Busy : Idle {
     void onUpdate() override { trace += object().name + ".update "; }
     void onLateUpdate() override { trace += object().name + ".late "; }
@@ -64,6 +65,7 @@ TEST(Scene, EachPassReachesEveryBehaviourThatTakesPartInItInCreationOrder) {
     game.frames(2);
     b.add<Busy>();
     b.add<Idle>();
+    b.add<Still>();  // Learnt about once the others have been through every pass.
     Object& late = game.root().createChild("late");
     late.setActive(false);
     late.add<Busy>();

@@ -171,6 +171,31 @@ TEST(Ui, AScrollViewClipsItsContentAndStopsAtTheEnds) {
     EXPECT_EQ(hitName(kCentre), "first");
 }
 
+TEST(Ui, AScrollViewWithMoreThanItShowsDrawsABarOverItsContent) {
+    const Color kRed{1, 0, 0, 1};
+    for (const auto& [height, bar] : {std::pair{100, false}, {400, true}}) {
+        Driver game(canvasOf(R"({"name": "s", "components": {"ScrollView": {"content": "view"}}, "children": [
+            {"name": "view", "anchor": [0, 1], "size": [100, )" +
+                             std::to_string(height) + R"(],
+             "components": {"Image": {"color": "red"}}}]})"));
+        const Texture screen = game.engine().screenshot();
+        // The view spans 910 to 1010 across and 490 to 590 down; the bar runs down its right edge.
+        EXPECT_EQ(screen.pixel(1002, 500) != kRed, bar) << height;
+        EXPECT_EQ(screen.pixel(960, 540), kRed) << height;
+    }
+}
+
+TEST(Ui, AScrollViewCanLetThePointerThroughWhereItsContentLeavesItEmpty) {
+    for (const bool takes : {true, false}) {
+        Driver game(canvasOf(R"({"name": "behind", "stretch": true, "components": {"Image": {}}},
+            {"name": "s", "components": {"ScrollView": {"content": "view", "takesPointer": )" +
+                             std::string(takes ? "true" : "false") + R"(}}, "children": [
+                {"name": "view", "anchor": [0, 1], "size": [100, 40], "components": {"Image": {}}}]})"));
+        EXPECT_EQ(hitName(kCentre + Vec2{0, 30}), "view");
+        EXPECT_EQ(hitName(kCentre - Vec2{0, 30}), takes ? "s" : "behind");
+    }
+}
+
 TEST(Ui, AnInputFieldEditsWholeCharacters) {
     Driver game(canvasOf(R"({"name": "f", "components": {"InputField": {"maxLength": 4}},
                              "children": [{"name": "Text", "components": {"Text": {}}}]},

@@ -77,8 +77,10 @@ inline const std::set<std::string> kTalkFields{"favor", "chara",  "mingsheng", "
                                                "jixu",  "yusuan", "fanrong"};
 
 // The endings, statements, stories and notes that the code itself names.
-inline constexpr int kFixedEndings[] = {1,  2,  3,  4,  14, 15, 16,  17,  21,  22,
-                                        23, 24, 31, 32, 33, 34, 101, 102, 103, 20002};
+inline constexpr int kFixedEndings[] = {1,  2,  3,  4,  14, 15,  16,  17,  21,    22,   23,
+                                        24, 31, 32, 33, 34, 101, 102, 103, 20001, 20002};
+// Endings above this are special: recorded by their own id, apart from any main story's.
+inline constexpr int kFirstSpecialEnding = 20000;
 inline constexpr const char* kFixedStatements[] = {"2050", "2060", "2114", "2115"};
 inline constexpr int kFixedNotes[] = {1, 100, 101, 102, 103, 104, 105, 106, 107, 108};
 inline constexpr int kFixedFamilyNotes[] = {2, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 5027};

@@ -133,6 +133,7 @@ Faults storiesWithoutEnd(const Content& content) {
             }
         }
         // A main story's tree shows its four endings, and an ending of another would be counted for that one.
+        // A special ending is recorded by its own id, whichever story reaches it.
         for (const auto& [tree, main] : kTrees) {
             if (main.story != idOf(storyRow)) continue;
             for (int ending : main.endings)
@@ -140,7 +141,7 @@ Faults storiesWithoutEnd(const Content& content) {
                     once("story " + main.story + ": its ending " + std::to_string(ending) +
                          " is never reached");
             for (int ending : endings)
-                if (!main.endings.contains(ending))
+                if (!main.endings.contains(ending) && ending <= kFirstSpecialEnding)
                     once("story " + main.story + ": it ends with " + std::to_string(ending) +
                          ", which is not one of its own endings");
         }

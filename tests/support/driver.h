@@ -15,6 +15,7 @@ struct DriverOptions {
     std::optional<int> scene;
     uint64_t seed = 1;
     std::filesystem::path userFolder;  // A new temporary one unless given.
+    int language = 1;                  // 1 Chinese, 2 English; for the game's own scenes.
 };
 
 // What must stand before the Player does.

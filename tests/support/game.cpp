@@ -43,13 +43,14 @@ DriverOptions withoutScene(DriverOptions options) {
 
 }  // namespace
 
-FreshProcess::FreshProcess() {
+FreshProcess::FreshProcess(int language) {
     gamedata::reset();
+    gamedata::nowlanguage = language;
     cheatest::panelAllowed = false;
     GameSDKManager::Instance() = {};
 }
 
-Game::Game(const DriverOptions& options) : Driver(withoutScene(options)) {
+Game::Game(const DriverOptions& options) : FreshProcess(options.language), Driver(withoutScene(options)) {
     if (!options.scene && !std::filesystem::exists(SaveStore::get().folder() / savecontrol::kRunFile)) {
         SaveFile run(savecontrol::kRunFile);
         run.save("istutorial", true);

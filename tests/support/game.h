@@ -9,7 +9,7 @@
 
 // Puts back what outlives a scene, as if the process had just started.
 struct FreshProcess {
-    FreshProcess();
+    explicit FreshProcess(int language = 1);
 };
 
 // The real game, at the menu of a player who has had the tutorial, unless a scene to boot is given.

@@ -133,6 +133,7 @@ std::optional<std::string> RunKeeper::talk() {
         Object* panel = Game::hud().object().find(name);
         if (!panel || !panel->activeInHierarchy()) continue;
         chatqipao& view = panel->require<chatqipao>();
+        if (std::string(name) == "Schat") metShortTalk_ = true;
         view.Gospeed();
         if (view.isqipaook || view.btnlist.empty()) continue;
         const Ref<Object> chosen = view.btnlist[pick(view.btnlist.size())];
@@ -182,7 +183,12 @@ std::string RunKeeper::home() {
         if (!shown(path + "/bg")) continue;
         click(path + "/bg");
         if (shown("gameC/home/tansuo/buttonlist/Lianghang/bg")) {
-            if (policy_.feeds) buyFood();
+            // The outing closes the menu behind it: the food note opens it again.
+            if (shown("gameC/home/tansuo/buttonlist/DCXinshi/bg")) {
+                sewer();
+                if (!shown("gameC/home/tansuo/buttonlist/Lianghang/bg")) click(path + "/bg");
+            }
+            if (policy_.feeds && shown("gameC/home/tansuo/buttonlist/Lianghang/bg")) buyFood();
             if (policy_.gambles) gamble(path);
             if (shown("gameC/home/tansuo/close")) click("gameC/home/tansuo/close");
             return "note " + note->name;
@@ -211,6 +217,21 @@ void RunKeeper::buyFood() {
         press(*choices.front());
     }
     if (shown("gameC/home/notechuli/close")) click("gameC/home/notechuli/close");
+}
+
+// Where the story sends him: left, then right and right again, as he was told, and the dialogue down there
+// to its end.
+void RunKeeper::sewer() {
+    click("gameC/home/tansuo/buttonlist/DCXinshi/bg");
+    for (const char* step : {"step0", "step1", "step1"}) {
+        if (!shown(scene(step))) return;
+        click(scene(step));
+    }
+    while (shown(scene("next"))) {
+        metSewer_ = true;
+        click(scene("next"));
+    }
+    if (shown(scene("leave"))) click(scene("leave"));
 }
 
 // Casino visits while the energy and a reserve of money last: the first visit only looks in at the door,
@@ -464,7 +485,7 @@ std::optional<std::string> RunKeeper::brokerPage() {
     return click("gameC/buyhero2/Exit");
 }
 
-RunEnd playWholeRun(Game& game, const Policy& policy) {
+RunEnd playWholeRun(Game& game, const Policy& policy, const std::function<bool(const RunKeeper&)>& until) {
     RunEnd end;
     game.click("mainC/btnview/startnewgame0");
     game.waitUntilActive("gameC/setting");
@@ -480,7 +501,7 @@ RunEnd playWholeRun(Game& game, const Policy& policy) {
         for (const std::string& step : trail) last += step + "\n";
         return last + game.tree("gameC");
     };
-    while (!keeper.ended()) {
+    while (!keeper.ended() && !(until && until(keeper))) {
         if (!end.ending)
             end.richest = std::max(end.richest, static_cast<long long>(gamedata::jixu) + gamedata::yusuan);
         if (end.day != gamedata::day) {
@@ -521,7 +542,7 @@ RunEnd playWholeRun(Game& game, const Policy& policy) {
             break;
         }
     }
-    if (end.stuck.empty()) {
+    if (end.stuck.empty() && keeper.ended()) {
         try {
             game.waitUntilActive("mainC/btnview");
         } catch (const AutomationError& error) {
@@ -529,5 +550,7 @@ RunEnd playWholeRun(Game& game, const Policy& policy) {
         }
     }
     end.playedSeconds = Time::get().now(Clock::Real) - started;
+    end.shortTalk = keeper.metShortTalk();
+    end.sewer = keeper.metSewer();
     return end;
 }

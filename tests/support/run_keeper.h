@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -35,6 +36,9 @@ public:
     // One answer to what is on screen, or nothing if the game needs no one yet.
     std::optional<std::string> serve();
     bool ended() const { return ended_; }
+    // What the run showed him that few runs show: a short talk of the story, the sewer's dialogue.
+    bool metShortTalk() const { return metShortTalk_; }
+    bool metSewer() const { return metSewer_; }
 
 private:
     bool shown(const std::string& path) const;
@@ -51,6 +55,7 @@ private:
     void pressAt(platform::Vec2 point);
     std::string home();
     void buyFood();
+    void sewer();
     void gamble(const std::string& foodNote);
     void arena();
     void stake(int side);
@@ -68,6 +73,7 @@ private:
     Policy policy_;
     std::minstd_rand picks_;
     bool ended_ = false;
+    bool metShortTalk_ = false, metSewer_ = false;
     int brokerDay_ = 0;  // The last day the broker was visited.
     int brokerSteps_ = 0, brokerVisits_ = 0;
     int hiredDay_ = 0;
@@ -79,9 +85,12 @@ struct RunEnd {
     int ending = 0;
     std::string stuck;  // Empty unless the run stood still.
     int day = 0;
-    long long richest = 0;     // The most cash and budget held together before the ending.
-    double playedSeconds = 0;  // Of real-clock game time.
+    long long richest = 0;                  // The most cash and budget held together before the ending.
+    bool shortTalk = false, sewer = false;  // Whether he met them.
+    double playedSeconds = 0;               // Of real-clock game time.
 };
 
-// From the menu at the highest speed to the ending and back to the menu.
-RunEnd playWholeRun(Game& game, const Policy& policy);
+// From the menu at the highest speed to the ending and back to the menu; or, given `until`, only until
+// that holds of the keeper.
+RunEnd playWholeRun(Game& game, const Policy& policy,
+                    const std::function<bool(const RunKeeper&)>& until = nullptr);

@@ -52,7 +52,8 @@ struct Casino : testing::Test {
         home.JDnum = 0;
         home.Monlv = 2;
         home.JD_gailv = home.JD_gailv_xiuzheng = chance;
-        home.Jiasai = home.montype = home.borrowid = 0;
+        home.Jiasai = home.montype = 0;
+        home.borrowid.reset();
         home.JD_xiazhu = {};
     }
     std::string notice(int id) { return "0:21=" + text(id); }
@@ -215,13 +216,14 @@ TEST_F(Casino, SmugglingAndLentArmourChangeOnlyTheTrueChance) {
     bout(40);
     auto& store = equipcontrol::instance->PlayerEquip;
     store.clear();
-    store.push_back(std::make_shared<equipment>(77, 0, 0, 30, 0, "", 0, 2, 100, 0, equipment::kArmour));
+    // The run's first item has id 0, which is an id like any other.
+    store.push_back(std::make_shared<equipment>(0, 0, 0, 30, 0, "", 0, 2, 100, 0, equipment::kArmour));
     store.push_back(std::make_shared<equipment>(78, 0, 9, 0, 0, "", 0, 2, 100, 0, equipment::kWeapon));
     home.TsbtnFangfa("33")();
     EXPECT_EQ(buttons(), (Strings{"armour0", "a35"}));
     game.click(std::string(kButtons) + "/armour0");
     EXPECT_EQ(home.JD_gailv_xiuzheng, 70);
-    EXPECT_EQ(home.borrowid, 77);
+    EXPECT_EQ(home.borrowid, 0);
     home.showeuip();
     EXPECT_EQ(game.heard(), Strings{notice(1340)});
     // Rigged for the monster, the duelist will not take armour.
@@ -307,10 +309,10 @@ TEST_F(Casino, LentArmourIsLostWhenTheDuelistInTheSlotIsReckless) {
         store.clear();
         for (int i = 0; i < 2; ++i)
             store.push_back(
-                std::make_shared<equipment>(77, 0, 0, 30, 0, "", 0, 2, 100, i, equipment::kArmour));
+                std::make_shared<equipment>(0, 0, 0, 30, 0, "", 0, 2, 100, i, equipment::kArmour));
         bout(60);
         home.Juedoushi[0][2] = c.epithet;
-        home.borrowid = 77;
+        home.borrowid = 0;
         Random::script(c.r == 100 ? std::vector<uint64_t>{100, 0, 0, 0} : std::vector<uint64_t>{c.r});
         home.JD_JDEND();
         ASSERT_EQ(store.size(), c.lost ? 1u : 2u) << c.epithet << "/" << c.r;

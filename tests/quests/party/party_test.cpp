@@ -187,6 +187,17 @@ TEST_F(Panel, TheImpsForecastShowsTheFightLineByLineForADriedFish) {
     EXPECT_TRUE(game.find("gameC/biandui/yansuan/fightscroll/fightview").children().empty());
 }
 
+TEST_F(Panel, TheImpForeseesNothingForAPartyOfNobodyAndKeepsTheFish) {
+    agreed(1, {3});
+    auto& bag = Familycontrol::Instance->allplayeritem;
+    bag[Familycontrol::kDriedFish] = {1, 10};
+    game.overhear(AreaCode::UI, {UIEvent::callreminder});
+    game.click("gameC/biandui/ysbtn");
+    game.frames();
+    EXPECT_EQ(game.heard(), Strings{"0:21=" + gamedata::getuitext(1733)});
+    EXPECT_EQ(bag[Familycontrol::kDriedFish], (std::array{1, 10}));
+}
+
 TEST_F(Panel, OpensOnlyOverTheRunningGameWithTheBlurAndOnePause) {
     const EventPtr e = bounty(2, {3});
     Game::holdPause();

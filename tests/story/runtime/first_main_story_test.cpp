@@ -54,21 +54,27 @@ protected:
     }
 
     // Opens the talk the statement called for and presses `key`; fails when the talk does not offer it.
-    static void answer(const std::string& key) {
-        const NpcPtr visitor = factioncontrol::Instance->nownpc;
-        ASSERT_TRUE(visitor);
-        const Strings* talk = findRow(gamedata::chatdia, visitor->chatid);
-        ASSERT_TRUE(talk) << visitor->chatid;
+    static void answerTalk(const std::string& chatid, const Strings& nameid, const std::string& key) {
+        const Strings* talk = findRow(gamedata::chatdia, chatid);
+        ASSERT_TRUE(talk) << chatid;
         Diacontrol& dialogue = *Diacontrol::Instance;
         dialogue.normaltalk = *talk;
         const Strings opening = dialogue.analysisnormaltalkku("100");
-        ASSERT_TRUE(offers(opening, key)) << visitor->chatid << " offers no " << key;
+        ASSERT_TRUE(offers(opening, key)) << chatid << " offers no " << key;
         const Strings last = dialogue.analysisnormaltalkku(key);
         ASSERT_NE(cell(last, 1).find("auto&end"), std::string::npos)
             << "talk " << cell(last, 0) << " never closes";
         const int reply = replyOf(cell(last, 2));
         ASSERT_NE(reply, 0) << "talk " << cell(last, 0) << " sends nothing back";
-        Game::send(AreaCode::story, reply, visitor->storynameid);
+        Game::send(AreaCode::story, reply, nameid);
+    }
+    // The visitor the statement sent in, or the short talk it queued on the HUD.
+    static void answer(const std::string& id, const Strings& released, const std::string& key) {
+        if (stcell(released, "type") == "Schat")
+            return answerTalk(stcell(released, "contentid"), {"1", id}, key);
+        const NpcPtr visitor = factioncontrol::Instance->nownpc;
+        ASSERT_TRUE(visitor);
+        answerTalk(visitor->chatid, visitor->storynameid, key);
     }
 };
 
@@ -96,12 +102,12 @@ TEST_P(FirstMainStory, ReachesItsEndingWithinTheRun) {
                 ADD_FAILURE() << "no statement " << id;
                 return false;
             }
-            if (stcell(released, "type") == "chat") {
+            if (stcell(released, "type") == "chat" || stcell(released, "type") == "Schat") {
                 if (talks >= path.answers.size()) {
                     ADD_FAILURE() << "an extra talk on day " << day;
                     return false;
                 }
-                answer(path.answers[talks++]);
+                answer(id, released, path.answers[talks++]);
                 if (HasFatalFailure()) return false;
             }
             if (stories().metastory[1] != "0" || stcell(released, "isend") == "1") endedOn = day;
@@ -118,21 +124,27 @@ TEST_P(FirstMainStory, ReachesItsEndingWithinTheRun) {
     EXPECT_EQ(std::ranges::adjacent_find(all), all.end());
 }
 
+// The captain first, then his runner with word of the sewer, then the talks of the path.
 const Path kPaths[] = {
-    {"watch called, bait, a cup for the king", 40, 40, {"yes", "watch", "yes", "yes", "yes"}, 14, 10},
-    {"watch called, bait, the honour declined", 40, 40, {"no", "watch", "yes", "yes", "no"}, 15, 10},
-    {"watch called, then left out: the ferry lets them by", 40, 40, {"no", "watch", "no", "yes"}, 0, 10},
-    {"watch called, no bait, heroes hold", 60, 40, {"no", "watch", "yes", "no", "no"}, 15, 10},
-    {"sheltered: the banner flies", 60, 40, {"no", "yes", "yes", "yes"}, 16, 11},
-    {"sheltered: cold feet on the night", 60, 40, {"no", "yes", "yes", "no"}, 17, 12},
-    {"sheltered: too few heroes", 40, 40, {"yes", "yes", "yes"}, 17, 12},
-    {"told the captain: he takes Silas", 40, 60, {"no", "yes", "captain", "yes", "yes"}, 14, 11},
-    {"told the captain: Silas slips the net", 40, 30, {"no", "yes", "captain", "yes"}, 17, 12},
-    {"told the captain, then the heroes", 60, 40, {"no", "yes", "captain", "no", "yes"}, 14, 11},
-    {"turned out of the cellar: let him go", 60, 40, {"no", "yes", "no", "no"}, 15, 11},
-    {"turned away: the heroes hand him over", 50, 40, {"yes", "no", "yes", "yes"}, 14, 10},
-    {"turned away: too few heroes, the ferry lets them by", 40, 40, {"yes", "no", "yes"}, 0, 10},
-    {"turned away: the ferrywoman to the watch", 40, 50, {"yes", "no", "no", "yes"}, 14, 10},
+    {"watch called, bait, a cup for the king", 40, 40, {"yes", "go", "watch", "yes", "yes", "yes"}, 14, 10},
+    {"watch called, bait, the honour declined", 40, 40, {"no", "no", "watch", "yes", "yes", "no"}, 15, 10},
+    {"watch called, then left out: the ferry lets them by",
+     40,
+     40,
+     {"no", "go", "watch", "no", "yes"},
+     0,
+     10},
+    {"watch called, no bait, heroes hold", 60, 40, {"no", "no", "watch", "yes", "no", "no"}, 15, 10},
+    {"sheltered: the banner flies", 60, 40, {"no", "go", "yes", "yes", "yes"}, 16, 11},
+    {"sheltered: cold feet on the night", 60, 40, {"no", "no", "yes", "yes", "no"}, 17, 12},
+    {"sheltered: too few heroes", 40, 40, {"yes", "go", "yes", "yes"}, 17, 12},
+    {"told the captain: he takes Silas", 40, 60, {"no", "no", "yes", "captain", "yes", "yes"}, 14, 11},
+    {"told the captain: Silas slips the net", 40, 30, {"no", "go", "yes", "captain", "yes"}, 17, 12},
+    {"told the captain, then the heroes", 60, 40, {"no", "no", "yes", "captain", "no", "yes"}, 14, 11},
+    {"turned out of the cellar: let him go", 60, 40, {"no", "go", "yes", "no", "no"}, 15, 11},
+    {"turned away: the heroes hand him over", 50, 40, {"yes", "no", "no", "yes", "yes"}, 14, 10},
+    {"turned away: too few heroes, the ferry lets them by", 40, 40, {"yes", "go", "no", "yes"}, 0, 10},
+    {"turned away: the ferrywoman to the watch", 40, 50, {"yes", "no", "no", "no", "yes"}, 14, 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FirstMainStory, testing::ValuesIn(kPaths),

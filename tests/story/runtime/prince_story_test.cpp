@@ -9,6 +9,7 @@
 #include "tavern/talk/chatqipao.h"
 #include "tests/support/game.h"
 #include "tests/support/stories.h"
+#include "tests/support/talks.h"
 
 using namespace platform;
 
@@ -79,6 +80,8 @@ protected:
         });
         releaseDay(gamedata::day, [&](const std::string&, const Strings& released) {
             if (!released.empty() && stcell(released, "type") == "chat") talk(answers);
+            // The steward's word on the floor asks nothing of the keeper.
+            if (!released.empty() && stcell(released, "type") == "Schat") answerShortTalk(game, "");
             return true;
         });
     }
@@ -109,67 +112,67 @@ const Path kPaths[] = {
      {1, 1, 2, 1, 1, 1},
      60,
      40,
-     {2010, 2020, 2050, 2060, 2080, 2090, 2110, 2114, 2116},
+     {2010, 2020, 2025, 2050, 2060, 2080, 2090, 2110, 2114, 2116},
      "23"},
     {"the same, but the court does not listen",
      {1, 1, 2, 1, 1, 1},
      40,
      40,
-     {2010, 2020, 2050, 2060, 2080, 2090, 2110, 2114, 2116},
+     {2010, 2020, 2025, 2050, 2060, 2080, 2090, 2110, 2114, 2116},
      "21"},
     {"fed, hidden, secret kept, he stays in the wood",
      {2, 1, 2, 1, 2, 1},
      60,
      40,
-     {2010, 2020, 2050, 2060, 2080, 2090, 2114, 2116},
+     {2010, 2020, 2025, 2050, 2060, 2080, 2090, 2114, 2116},
      "21"},
     {"turned away: he will not trust the keeper, who then bolts the door",
      {1, 2, 2, 1, 1, 2},
      60,
      40,
-     {2010, 2020, 2050, 2060, 2080, 2090, 2114},
+     {2010, 2020, 2025, 2050, 2060, 2080, 2090, 2114},
      "24"},
     {"hidden, then the court told and asked for mercy by a keeper it values",
      {1, 1, 2, 2, 1, 1},
      60,
      40,
-     {2010, 2020, 2050, 2060, 2080, 2100, 2110, 2114, 2116},
+     {2010, 2020, 2025, 2050, 2060, 2080, 2100, 2110, 2114, 2116},
      "23"},
     {"the court asked for mercy by a keeper it hardly knows; the heroes join the hunt",
      {1, 1, 2, 2, 1},
      40,
      60,
-     {2010, 2020, 2050, 2060, 2080, 2100, 2115, 2118},
+     {2010, 2020, 2025, 2050, 2060, 2080, 2100, 2115, 2118},
      "22"},
     {"the court told and left to act; without heroes the hunters turn back",
      {2, 2, 2, 2, 2},
      40,
      30,
-     {2010, 2020, 2050, 2060, 2080, 2100, 2115, 2118},
+     {2010, 2020, 2025, 2050, 2060, 2080, 2100, 2115, 2118},
      "0"},
     {"given away to the hunters, who get their arrows and the heroes",
      {1, 1, 1, 1},
      40,
      60,
-     {2010, 2020, 2050, 2060, 2070, 2072, 2115, 2118},
+     {2010, 2020, 2025, 2050, 2060, 2070, 2072, 2115, 2118},
      "22"},
     {"given away, no arrows paid for; the wounded boy's people are warned",
      {1, 1, 1, 2, 1, 1},
      40,
      40,
-     {2010, 2020, 2050, 2060, 2070, 2075, 2114, 2116},
+     {2010, 2020, 2025, 2050, 2060, 2070, 2075, 2114, 2116},
      "21"},
     {"given away, no arrows paid for; the boy is sent home and the hunters turn back",
      {1, 1, 1, 2, 2},
      40,
      30,
-     {2010, 2020, 2050, 2060, 2070, 2075, 2115, 2118},
+     {2010, 2020, 2025, 2050, 2060, 2070, 2075, 2115, 2118},
      "0"},
     {"the boy never comes: on day 5 the huntsman comes all the same",
      {1, 2, 1, 1, 2},
      40,
      40,
-     {2010, 2020, 2060, 2080, 2090, 2114},
+     {2010, 2020, 2025, 2060, 2080, 2090, 2114},
      "24",
      true},
 };

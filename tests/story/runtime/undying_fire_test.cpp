@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/save/savecontrol.h"
 #include "platform/base/strings.h"
 #include "platform/ui/image.h"
 #include "story/runtime/statements.h"
@@ -12,6 +13,7 @@
 #include "tavern/talk/chatqipao.h"
 #include "tests/support/game.h"
 #include "tests/support/stories.h"
+#include "tests/support/talks.h"
 
 using namespace platform;
 
@@ -64,18 +66,22 @@ int play(Game& game, const Path& path) {
         releaseDay(day, [&](const std::string& id, const Strings& row) {
             const std::string type = row.empty() ? "" : stcell(row, "type");
             const auto answer = path.answers.find(id);
-            if (type == "chat" || type == "hunt") {
+            if (type == "chat" || type == "hunt" || type == "Schat") {
                 if (answer == path.answers.end()) {
                     ADD_FAILURE() << path.name << ": no answer for " << id;
                     return false;
                 }
-                if (type == "chat") talk(game, answer->second);
+                if (type == "Schat") answerShortTalk(game, answer->second);
+                if (type == "chat") {
+                    talk(game, answer->second);
+                    game.frames(60);  // An ending follows its statement after a moment.
+                }
                 if (type == "hunt")
                     Game::send(AreaCode::story,
                                answer->second == "victory" ? StoryEvent::back_vic : StoryEvent::back_lose,
                                Strings{"3", id});
             }
-            ended = stories().metastory[3] != "0";
+            ended = stories().metastory[3] != "0" || contains(savecontrol::Instance->spicalend, path.ending);
             return !ended;
         });
         if (ended) return day;
@@ -86,52 +92,88 @@ int play(Game& game, const Path& path) {
 
 TEST(UndyingFire, EveryWayThroughTheThirteenDaysEndsOnAnEndingOrClosesQuietly) {
     const Path paths[] = {
-        {"shares the fire and opens the doors",
+        {"shares the fire and opens the doors; the fire keeper's spark stays",
          50,
          40,
-         {{"3010", "give"}, {"3030", "learn"}, {"3060", "no"}, {"3130", "victory"}, {"3150", "open"}},
-         {3010, 3020, 3030, 3040, 3050, 3060, 3080, 3130, 3140, 3150, 3160},
+         {{"3010", "give"},
+          {"3025", "yes"},
+          {"3030", "learn"},
+          {"3060", "no"},
+          {"3130", "victory"},
+          {"3150", "open"},
+          {"3170", "keep"}},
+         {3010, 3020, 3025, 3030, 3040, 3050, 3060, 3080, 3130, 3140, 3150, 3160, 3170},
          31},
+        {"the same, and the spark goes home to Cinder Vale",
+         50,
+         40,
+         {{"3010", "give"},
+          {"3025", "yes"},
+          {"3030", "learn"},
+          {"3060", "no"},
+          {"3130", "victory"},
+          {"3150", "open"},
+          {"3170", "give"}},
+         {3010, 3020, 3025, 3030, 3040, 3050, 3060, 3080, 3130, 3140, 3150, 3160, 3170},
+         20001},
         {"keeps the fire to the last",
          50,
          60,
-         {{"3010", "keep"}, {"3030", "no"}, {"3060", "watch"}, {"3130", "victory"}, {"3150", "keep"}},
-         {3010, 3021, 3030, 3041, 3060, 3075, 3080, 3130, 3140, 3150},
+         {{"3010", "keep"},
+          {"3025", "no"},
+          {"3030", "no"},
+          {"3060", "watch"},
+          {"3130", "victory"},
+          {"3150", "keep"}},
+         {3010, 3021, 3025, 3030, 3041, 3060, 3075, 3080, 3130, 3140, 3150},
          32},
         {"opens the doors to a town that has thinned out: the story closes, the run goes on",
          50,
          40,
-         {{"3010", "give"}, {"3030", "no"}, {"3060", "watch"}, {"3130", "victory"}, {"3150", "open"}},
-         {3010, 3020, 3030, 3041, 3060, 3080, 3130, 3140, 3150, 3160},
+         {{"3010", "give"},
+          {"3025", "no"},
+          {"3030", "no"},
+          {"3060", "watch"},
+          {"3130", "victory"},
+          {"3150", "open"}},
+         {3010, 3020, 3025, 3030, 3041, 3060, 3080, 3130, 3140, 3150, 3160},
          0},
         {"sells the fire and takes the crown; the baker would not gather the coal",
          50,
          40,
-         {{"3010", "keep"}, {"3030", "learn"}, {"3060", "sell"}, {"3090", "crown"}},
-         {3010, 3021, 3030, 3040, 3051, 3060, 3070, 3090},
+         {{"3010", "keep"}, {"3025", "no"}, {"3030", "learn"}, {"3060", "sell"}, {"3090", "crown"}},
+         {3010, 3021, 3025, 3030, 3040, 3051, 3060, 3070, 3090},
          33},
         {"loses the hunt with nobody to bring coal",
          50,
          40,
-         {{"3010", "keep"}, {"3030", "no"}, {"3060", "no"}, {"3130", "lose"}},
-         {3010, 3021, 3030, 3041, 3060, 3080, 3130, 3131, 3132},
+         {{"3010", "keep"}, {"3025", "yes"}, {"3030", "no"}, {"3060", "no"}, {"3130", "lose"}},
+         {3010, 3021, 3025, 3030, 3041, 3060, 3080, 3130, 3131, 3132},
          34},
         {"loses the hunt and the street saves the last spark",
          55,
          40,
-         {{"3010", "give"}, {"3030", "learn"}, {"3060", "no"}, {"3130", "lose"}, {"3150", "open"}},
-         {3010, 3020, 3030, 3040, 3050, 3060, 3080, 3130, 3131, 3132, 3133, 3150, 3160},
+         {{"3010", "give"},
+          {"3025", "no"},
+          {"3030", "learn"},
+          {"3060", "no"},
+          {"3130", "lose"},
+          {"3150", "open"},
+          {"3170", "keep"}},
+         {3010, 3020, 3025, 3030, 3040, 3050, 3060, 3080, 3130, 3131, 3132, 3133, 3150, 3160, 3170},
          31},
         {"sells a lamp then turns the crown down",
          50,
          40,
          {{"3010", "give"},
+          {"3025", "yes"},
           {"3030", "learn"},
           {"3060", "sell"},
           {"3090", "no"},
           {"3130", "victory"},
-          {"3150", "open"}},
-         {3010, 3020, 3030, 3040, 3050, 3060, 3070, 3090, 3130, 3140, 3150, 3160},
+          {"3150", "open"},
+          {"3170", "keep"}},
+         {3010, 3020, 3025, 3030, 3040, 3050, 3060, 3070, 3090, 3130, 3140, 3150, 3160, 3170},
          31},
     };
     std::set<std::string> unlockedSomewhere, litSomewhere, points, lines;
@@ -152,7 +194,9 @@ TEST(UndyingFire, EveryWayThroughTheThirteenDaysEndsOnAnEndingOrClosesQuietly) {
         stories().getdaydelay(std::make_shared<story>(*row), 1);
 
         const int endedOn = play(game, path);
-        EXPECT_EQ(stories().metastory[3], std::to_string(path.ending)) << path.name;
+        // A special ending is no ending of the story's own: the story's record stays as it was.
+        const bool special = path.ending > 20000;
+        EXPECT_EQ(stories().metastory[3], special ? "0" : std::to_string(path.ending)) << path.name;
         EXPECT_EQ(stories().storycomplete, path.released) << path.name;
         if (path.ending == 0) {
             EXPECT_EQ(endedOn, 0) << path.name << " ends the run";
@@ -171,9 +215,12 @@ TEST(UndyingFire, EveryWayThroughTheThirteenDaysEndsOnAnEndingOrClosesQuietly) {
 
         // What the story line shows of this way.
         game.get<storylineControl>("gameC/buyhero2/View/StoryLine").Startshow();
-        EXPECT_TRUE(game.find(std::string(kTree) + "/view/end/e" + std::to_string(path.ending) + "/unlock")
-                        .activeSelf())
-            << path.name;
+        if (!special) {
+            EXPECT_TRUE(
+                game.find(std::string(kTree) + "/view/end/e" + std::to_string(path.ending) + "/unlock")
+                    .activeSelf())
+                << path.name;
+        }
         for (Object* point : game.find(std::string(kTree) + "/view/point").children()) {
             points.insert(point->name);
             if (point->at("unlock").activeSelf()) unlockedSomewhere.insert(point->name);

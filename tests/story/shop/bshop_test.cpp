@@ -4,6 +4,8 @@
 #include "core/save/savecontrol.h"
 #include "platform/data/files.h"
 #include "platform/data/save_store.h"
+#include "platform/ui/text.h"
+#include "story/runtime/factioncontrol.h"
 #include "story/runtime/storycontrol.h"
 #include "story/shop/Bshop_itembtn.h"
 #include "story/shop/Bshop_ui.h"
@@ -253,6 +255,18 @@ TEST_F(ButterflyShop, TheGiftOfTwentyComesOnceAndOnlyToAStoredTotal) {
     EXPECT_TRUE(SaveStore::has("songhudie"));
 }
 
+// The twenty a new player sees before any run are the gift: spent, they are not given again.
+TEST_F(ButterflyShop, ANewPlayerWhoSpendsTheGiftBeforeAnyRunDoesNotGetItAgain) {
+    open();
+    press(2);
+    confirm();
+    ASSERT_EQ(storedCount(), 0);
+    reopen();
+    open();
+    EXPECT_EQ(game.label(std::string(kShop) + "/btfnum"), text(1199) + "0");
+    EXPECT_EQ(storedCount(), 0);
+}
+
 // The story plan of a new run removes the stories it used from the stored list.
 TEST_F(ButterflyShop, AStoryUsedByARunIsNoLongerOwnedNorRefunded) {
     withButterflies(50);
@@ -417,6 +431,28 @@ TEST_F(ButterflyShop, AScriptBuysATreeThatStandsInTheTown) {
     game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/butterfly_shop_decoration.txt"));
     EXPECT_EQ(savecontrol::Instance->boughtpower["2"], 30);
     EXPECT_FALSE(game.shows("outdoors/decorations/tree/tree1_green"));
+}
+
+}  // namespace
+
+namespace {
+
+// The ribbon is a memory of the courier's parcel: once bought, the baker of the undying fire knows it.
+TEST(Ribbon, BoughtInTheShopItChangesTheBakersTalk) {
+    Game game({.seed = 6});
+    SaveStore::save("btfnum", 30);
+    SaveStore::save("songhudie", true);
+    storycontrol::Instance->metastory[111] = "1";
+    game.script(*readFile(EMBERFOLD_SOURCE_DIR "/tests/scripts/ribbon_for_the_baker.txt"));
+    EXPECT_TRUE(contains(stored("boughtitem"), 200));
+    Strings lines;
+    for (Object* bubble : game.find("gameC/chat/chatview/paper").children())
+        if (Object* said = bubble->find("image/Text")) lines.push_back(said->require<Text>().text);
+    EXPECT_TRUE(contains(lines, cell(*findRow(gamedata::dialogue, "30014"), 4).substr(2)))
+        << "the baker does not know the ribbon";
+    game.click("gameC/chat/btview/btn1");
+    EXPECT_EQ(factioncontrol::Instance->figure("town", "baker")->favor, 80);
+    EXPECT_EQ(Log::faults(), Strings{});
 }
 
 }  // namespace

@@ -113,6 +113,28 @@ TEST_F(Counter, SelectingAndDeselectingACardLeavesNothingToPay) {
     EXPECT_EQ(game.label("gameC/buyhero2/View/Cardview/Cards_confirm/Text"), text(19));
 }
 
+TEST_F(Counter, ACardPickedOnAPageLeftBehindIsNotPaidForOnTheNext) {
+    tavern.npcshaogan[Tavern::kKeeper] = 30;
+    tavern.Newheros.clear();
+    Game::roster().herosc(tavern.Newheros, 2, 1);
+    tavern.TarvernOwnerType = Tavern::kReady;
+    gamedata::yusuan = 1000;
+    open();
+    tavern.clickOwner();
+    cards().at(0)->require<Button>().click();
+    ASSERT_EQ(tavern.jiage, 100);
+    game.click("gameC/buyhero2/View/Cardview/Cards_cancel");
+    press(3);
+    press(0);  // Warriors, found at once.
+    const std::string confirm = "gameC/buyhero2/View/Cardview/Cards_confirm";
+    EXPECT_EQ(game.label(confirm + "/Text"), text(19));
+    const int money = gamedata::yusuan + gamedata::jixu;
+    const Heroes town = Game::roster().heroincity;
+    game.click(confirm);
+    EXPECT_EQ(gamedata::yusuan + gamedata::jixu, money);
+    EXPECT_EQ(Game::roster().heroincity, town);
+}
+
 TEST_F(Counter, HiringIsRefusedOnlyOnceTenHeroesLiveHere) {
     for (const auto& [already, hired] : {std::pair(9, true), {10, false}}) {
         Game::roster().heroincity.clear();
@@ -360,7 +382,7 @@ TEST_F(Counter, TheTavernButtonOpensTheScreenUnlessSomethingElseHoldsPlay) {
         if (busy) Game::releasePause();
         EXPECT_EQ(Game::hud().nowpuase, 0) << what;
     }
-    EXPECT_EQ(notice(), text(1109));
+    EXPECT_EQ(notice(), text(1730));
 }
 
 TEST_F(Counter, CancelLeavesTheCharacterFirstThenTheScreen) {
