@@ -232,8 +232,12 @@ void panelcontrol::changetime(bool value) {
 
 void panelcontrol::showgamesetting() {
     if (!object().activeInHierarchy() || nowpuase != 0) return;
+    openSettings();
+}
+
+// The page holds its own pause (savecontrol::showgameset), over whatever else holds one.
+void panelcontrol::openSettings() {
     Dispatch(AreaCode::UI, UIEvent::blurbg, true);
-    // The page holds its own pause (savecontrol::showgameset).
     Dispatch(AreaCode::UI, UIEvent::gamesetting);
 }
 

@@ -62,6 +62,9 @@ public:
     bool giveBack(platform::Object& holder);
     void changetime(bool value);
     void showgamesetting();
+    // The back key, from every screen of a run: it closes what a click could close, the topmost first, and
+    // otherwise opens the settings over whatever is shown (panelcontrol_escape.cpp).
+    void escape();
     // 0 for the music of work, 1 for that of home.
     void changebgm(int type);
     void closeCminder();
@@ -131,7 +134,9 @@ private:
     platform::Sequence showjiaoxueLater(int step);
     void pointAt(platform::Object* control, int hint);
     void stopClickAnywhere();
+    void onUpdate() override;
     void onLateUpdate() override;
+    void openSettings();
     void resume();
     std::vector<platform::Ref<platform::Object>> holders_;
     platform::SequenceHandle autoclose_;

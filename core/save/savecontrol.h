@@ -39,6 +39,7 @@ public:
     void startturnwith();
     // The settings over a running game. closesetting does nothing unless they are open.
     void showgameset();
+    bool settingsOverGame() const { return mainC->activeSelf() && gameC->activeSelf(); }
     void closesetting();
     void aaplysetting();
     void backmain1();  // Asks first.

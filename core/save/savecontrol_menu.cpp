@@ -85,13 +85,14 @@ void savecontrol::showgameset() {
 }
 
 void savecontrol::closesetting() {
-    if (!mainC->activeSelf() || !gameC->activeSelf()) return;
+    if (!settingsOverGame()) return;
     bgmcontrol->require<MainAudio>().saveVolume();
     // The run goes on in the language of its tables.
     if (isLanguagechange) mainsetting::changeLanguage(gamedata::nowlanguage == 1 ? 1 : 0);
     Dispatch(AreaCode::UI, UIEvent::uiclose, &mainC->at("settingpage"));
     showCanvas(false);
-    Dispatch(AreaCode::UI, UIEvent::blurbg, false);
+    // A panel still open under the page keeps its blur.
+    if (panelcontrol::Instance->nowpuase == 0) Dispatch(AreaCode::UI, UIEvent::blurbg, false);
 }
 
 // A new language means a new scene, and that costs the day so far.

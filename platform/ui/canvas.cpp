@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/scene/scene.h"
+#include "platform/ui/control.h"
 
 namespace platform {
 
@@ -69,7 +70,8 @@ void hitWithin(Object& control, const Frame& parent, Vec2 screen, const Object* 
             if (Object* hit = widget.hit(frame, screen)) topmost = hit;
         });
     }
-    for (int i = 0; i < control.childCount(); ++i) hitWithin(*control.child(i), frame, screen, except, topmost);
+    for (int i = 0; i < control.childCount(); ++i)
+        hitWithin(*control.child(i), frame, screen, except, topmost);
 }
 
 struct LayoutTurn {
@@ -142,6 +144,15 @@ Object* hitTest(Vec2 screen, const Object* except) {
     Object* topmost = nullptr;
     forEachShownCanvas([&](Object& canvas) { hitWithin(canvas, {}, screen, except, topmost); });
     return topmost;
+}
+
+bool withinReach(Object& control) {
+    if (!control.activeInHierarchy()) return false;
+    if (const auto* operated = control.get<Control>(); operated && !operated->interactable) return false;
+    layOutCanvases();
+    const Frame frame = frameOf(control);
+    const Object* hit = hitTest(frame.toScreen(frame.local.centre()));
+    return hit && hit->isWithin(control);
 }
 
 }  // namespace platform

@@ -27,5 +27,7 @@ void layOutCanvases();
 DrawList drawCanvases();
 // The topmost thing that takes the pointer at this point, leaving out the branch `except`.
 Object* hitTest(Vec2 screen, const Object* except = nullptr);
+// Whether a press at its centre would reach the control now: shown, interactable and covered by nothing.
+bool withinReach(Object& control);
 
 }  // namespace platform

@@ -1,13 +1,11 @@
 #include "core/day/daycontrol.h"
 #include "core/ground/gamedata.h"
 #include "core/hud/panelcontrol.h"
-#include "core/save/savecontrol.h"
 #include "family/fishing/goingfishing.h"
 #include "heroes/Hero.h"
 #include "heroes/Herocontrol.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
-#include "platform/device/input.h"
 #include "quests/board/XSEvent.h"
 #include "quests/board/dragbianqian.h"
 #include "quests/events/Eventcontrol.h"
@@ -40,10 +38,6 @@ void Eventcontrol::onUpdate() {
     const float dt = Time::get().delta(Clock::Game);
     eventcd -= nonosend ? dt * 3 : dt;
 
-    if (Input::get().buttonDown("Cancel")) {
-        panelcontrol& hud = *panelcontrol::Instance;
-        hud.nowpuase > 0 || hud.intavern ? savecontrol::Instance->closesetting() : hud.showgamesetting();
-    }
     if (eventcd <= 0) release();
 
     const bool pulling = goingfishing::Instance && goingfishing::Instance->nowstate == "pulling";

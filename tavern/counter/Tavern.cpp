@@ -7,7 +7,6 @@
 #include "core/save/savecontrol.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
-#include "platform/device/input.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -97,13 +96,6 @@ void Tavern::onUpdate() {
     if (!portraits_ && object().rect.position == kOpenAt) {
         portraits_ = true;
         run(sitForPortraits());
-    }
-    if (!panelcontrol::Instance || !panelcontrol::Instance->intavern || !Input::get().buttonDown("Cancel"))
-        return;
-    if (View->activeSelf()) {
-        closeNPCView();
-    } else if (Exit->activeSelf()) {
-        guanbi();
     }
 }
 

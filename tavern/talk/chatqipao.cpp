@@ -120,7 +120,6 @@ void chatqipao::frameExtras() {
         const Vec2 at = sr->normalizedPosition();
         sr->setNormalizedPosition({at.x, std::max(at.y - 3 * Time::kFixedStep, 0.f)});
     }
-    if (Input::get().buttonDown("Cancel")) Gospeed();
 }
 
 void chatqipao::showNextLine() {

@@ -44,4 +44,14 @@ TEST(Leaving, ClosingTheWindowAsksOnlyWhenPlayWouldBeLost) {
     }
 }
 
+// Nor do the settings' Main menu and Quit.
+TEST(Leaving, AfterTheAwardTheSettingsGoToTheMenuAtOnce) {
+    Game game;
+    settleAnEnding(game);
+    game.key("Esc");
+    game.click("mainC/settingpage/backmain");
+    EXPECT_FALSE(game.shows("gameC/choicereminder"));
+    game.waitUntilActive("mainC/btnview");
+}
+
 }  // namespace
